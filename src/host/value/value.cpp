@@ -1,0 +1,303 @@
+#include "host/value/value.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "host/value/json.h"
+
+namespace kovira {
+namespace {
+
+template <class T>
+std::optional<T> held(const Value::Variant& variant) {
+    const T* value = std::get_if<T>(&variant);
+    return value ? std::optional<T>(*value) : std::nullopt;
+}
+
+/// Maps and arrays by identity, everything else by value.
+bool isSame(const Value& a, const Value& b) {
+    if (const auto map = a.asMap()) return map->isSame(b.asMap().value_or(Map()));
+    if (const auto array = a.asArray()) return array->isSame(b.asArray().value_or(Array()));
+    return a == b;
+}
+
+}  // namespace
+
+Map::Map() : entries_(std::make_shared<std::vector<Entry>>()) {}
+
+Map::Map(std::initializer_list<Entry> entries) : Map() {
+    for (const auto& [key, value] : entries) {
+        put(key, value);
+    }
+}
+
+const Value& Map::find(std::string_view key) const {
+    static const Value absent;
+    const auto entry = std::ranges::find(*entries_, key, &Entry::key);
+    return entry == entries_->end() ? absent : entry->value;
+}
+
+Value Map::get(std::string_view key) const {
+    return find(key);
+}
+
+std::string Map::text(std::string_view key, std::string_view fallback) const {
+    return find(key).asText().value_or(std::string(fallback));
+}
+
+std::int64_t Map::integer(std::string_view key, std::int64_t fallback) const {
+    return find(key).asInteger().value_or(fallback);
+}
+
+double Map::number(std::string_view key, double fallback) const {
+    return find(key).asNumber().value_or(fallback);
+}
+
+bool Map::boolean(std::string_view key, bool fallback) const {
+    return find(key).asBoolean().value_or(fallback);
+}
+
+Map Map::map(std::string_view key) const {
+    const auto map = find(key).asMap();
+    return map ? *map : Map();
+}
+
+Array Map::array(std::string_view key) const {
+    const auto array = find(key).asArray();
+    return array ? *array : Array();
+}
+
+bool Map::has(std::string_view key) const {
+    return !find(key).isAbsent();
+}
+
+Map& Map::put(std::string_view key, Value value) {
+    if (value.isAbsent()) return remove(key);
+    if (const auto entry = std::ranges::find(*entries_, key, &Entry::key); entry != entries_->end()) {
+        entry->value = std::move(value);
+    } else {
+        entries_->push_back({std::string(key), std::move(value)});
+    }
+    return *this;
+}
+
+Map& Map::putAll(const Map& other) {
+    for (const auto& [key, value] : other) {
+        put(key, value);
+    }
+    return *this;
+}
+
+Map& Map::remove(std::string_view key) {
+    if (const auto entry = std::ranges::find(*entries_, key, &Entry::key); entry != entries_->end()) {
+        entries_->erase(entry);
+    }
+    return *this;
+}
+
+Map& Map::removeAll() {
+    entries_->clear();
+    return *this;
+}
+
+int Map::size() const {
+    return static_cast<int>(entries_->size());
+}
+
+const Map::Entry* Map::begin() const {
+    return entries_->data();
+}
+
+const Map::Entry* Map::end() const {
+    return begin() + size();
+}
+
+Map Map::clone() const {
+    Map copy;
+    for (const auto& [key, value] : *this) {
+        copy.entries_->push_back({key, value.clone()});
+    }
+    return copy;
+}
+
+bool operator==(const Map& a, const Map& b) {
+    return a.size() == b.size() &&
+           std::ranges::all_of(a, [&](const Map::Entry& entry) { return b.find(entry.key) == entry.value; });
+}
+
+Array::Array() : values_(std::make_shared<std::vector<Value>>()) {}
+
+Array::Array(std::initializer_list<Value> values) : values_(std::make_shared<std::vector<Value>>(values)) {}
+
+Value Array::get(int index) const {
+    return holds(index) ? (*values_)[index - 1] : Value();
+}
+
+std::string Array::text(int index, std::string_view fallback) const {
+    return get(index).asText().value_or(std::string(fallback));
+}
+
+Map Array::map(int index) const {
+    const auto map = get(index).asMap();
+    return map ? *map : Map();
+}
+
+std::vector<Map> Array::maps() const {
+    std::vector<Map> maps;
+    maps.reserve(values_->size());
+    for (int index = 1; index <= size(); ++index) {
+        maps.push_back(map(index));
+    }
+    return maps;
+}
+
+Array& Array::add(Value value) {
+    values_->push_back(std::move(value));
+    return *this;
+}
+
+Array& Array::addAll(const Array& other) {
+    return insertAll(size() + 1, other);
+}
+
+Array& Array::insert(int index, Value value) {
+    return insertAll(index, Array{std::move(value)});
+}
+
+Array& Array::insertAll(int index, const Array& other) {
+    if (index < 1 || index > size() + 1) return *this;
+    const std::vector<Value> values = *other.values_;  // `other` may be this array
+    values_->insert(values_->begin() + (index - 1), values.begin(), values.end());
+    return *this;
+}
+
+Array& Array::replace(int index, Value value) {
+    if (holds(index)) (*values_)[index - 1] = std::move(value);
+    return *this;
+}
+
+Array& Array::removeAt(int index) {
+    return removeRange(index, index);
+}
+
+Array& Array::remove(const Value& value) {
+    // A copy, since `value` may be one of the elements that move.
+    std::erase_if(*values_, [value](const Value& element) { return kovira::isSame(element, value); });
+    return *this;
+}
+
+Array& Array::removeRange(int first, int last) {
+    if (holds(first) && holds(last) && first <= last) {
+        values_->erase(values_->begin() + (first - 1), values_->begin() + last);
+    }
+    return *this;
+}
+
+Array& Array::removeAll() {
+    values_->clear();
+    return *this;
+}
+
+int Array::size() const {
+    return static_cast<int>(values_->size());
+}
+
+const Value* Array::begin() const {
+    return values_->data();
+}
+
+const Value* Array::end() const {
+    return begin() + size();
+}
+
+Array Array::clone() const {
+    Array copy;
+    for (const Value& value : *this) {
+        copy.add(value.clone());
+    }
+    return copy;
+}
+
+bool operator==(const Array& a, const Array& b) {
+    return std::ranges::equal(a, b);
+}
+
+Value::Value() = default;
+Value::Value(Held, bool value) : variant_(value) {}
+Value::Value(Held, std::int64_t value) : variant_(value) {}
+Value::Value(double value) : variant_(value) {}
+Value::Value(const char* value) : variant_(std::string(value)) {}
+Value::Value(std::string_view value) : variant_(std::string(value)) {}
+Value::Value(std::string value) : variant_(std::move(value)) {}
+Value::Value(const Map& value) : variant_(value) {}
+Value::Value(const Array& value) : variant_(value) {}
+
+// Out of line, so that the variant's machinery is compiled once.
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+Value::~Value() = default;
+
+bool Value::isAbsent() const {
+    return std::holds_alternative<std::monostate>(variant_);
+}
+
+std::optional<bool> Value::asBoolean() const {
+    return held<bool>(variant_);
+}
+
+std::optional<std::int64_t> Value::asInteger() const {
+    constexpr double limit = 0x1p63;
+    const auto real = held<double>(variant_);
+    if (real && std::trunc(*real) == *real && std::abs(*real) < limit) return static_cast<std::int64_t>(*real);
+    return held<std::int64_t>(variant_);
+}
+
+std::optional<double> Value::asNumber() const {
+    if (const auto integer = held<std::int64_t>(variant_)) return static_cast<double>(*integer);
+    return held<double>(variant_);
+}
+
+std::optional<std::string> Value::asText() const {
+    return held<std::string>(variant_);
+}
+
+std::optional<Map> Value::asMap() const {
+    return held<Map>(variant_);
+}
+
+std::optional<Array> Value::asArray() const {
+    return held<Array>(variant_);
+}
+
+std::string Value::toText() const {
+    if (const auto text = asText()) return *text;
+    return isAbsent() ? "" : toJson(*this);
+}
+
+Value Value::clone() const {
+    if (const auto map = asMap()) return map->clone();
+    if (const auto array = asArray()) return array->clone();
+    return *this;
+}
+
+bool operator==(const Value& a, const Value& b) {
+    if (const auto integer = a.asInteger()) return integer == b.asInteger();
+    return a.variant_ == b.variant_;
+}
+
+std::ostream& operator<<(std::ostream& stream, const Value& value) {
+    return stream << toJson(value);
+}
+
+std::ostream& operator<<(std::ostream& stream, const Map& map) {
+    return stream << toJson(map);
+}
+
+std::ostream& operator<<(std::ostream& stream, const Array& array) {
+    return stream << toJson(array);
+}
+
+}  // namespace kovira
