@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace kovira::sample {
+
+struct File {
+    std::string_view name;
+    std::string_view content;
+};
+
+// The files of three folders beside this header, as the build put them into the program. Each list is sorted by name.
+std::vector<File> dataFiles();
+std::vector<File> pictureFiles();
+std::vector<File> mediaFiles();
+
+}  // namespace kovira::sample
