@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kovira::desktop {
+
+/// Brings the bytes of pictures and media.
+class Fetcher {
+public:
+    /// Nothing if the address is refused, or the load fails or is too large.
+    using Completion = std::function<void(std::optional<QByteArray> bytes)>;
+
+    virtual ~Fetcher() = default;
+
+    /// Takes HTTP(S) addresses, the app's own images, and files that the host itself made. Calls back later, once, as a
+    /// task of the scheduler.
+    virtual void fetch(const std::string& url, Completion completion) = 0;
+};
+
+}  // namespace kovira::desktop

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/value/value.h"
+
+namespace kovira {
+
+/// What the navigator opens: a page's name and its parameters. Without a name it opens nothing.
+struct Route {
+    /// The route that opens a bundle's entry, given as its parameter `url`.
+    static constexpr const char* BUNDLE_PAGE = "goto_zyl_page";
+
+    /// Reads a route description. A text that is not a JSON object gives the route that opens nothing.
+    static Route parse(std::string_view text);
+    std::string toText() const;
+    bool empty() const { return pageName.empty(); }
+
+    std::string pageName;
+    Map param;
+};
+
+}  // namespace kovira

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "host/view/style.h"
+
+namespace kovira {
+
+class Scrollable;
+class Stage;
+
+/// The room that a parent offers along one axis.
+struct Constraint {
+    static Constraint exactly(double size) { return {size, true}; }
+    static Constraint atMost(double size) { return {size, false}; }
+    static Constraint unbounded() { return {UNBOUNDED, false}; }
+
+    bool operator==(const Constraint&) const = default;
+
+    double size = UNBOUNDED;
+    bool isExact = false;
+};
+
+/// The host's side of a view: one element of a window's tree. Always made with `std::make_shared`.
+///
+/// Layout has two passes. `measure` asks how large a node would be in some room, and `arrange` gives it its frame. Both
+/// remember their answers until `invalidateLayout`. This class lays its children over each other, as a `ZStack`.
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    /// What the painter draws between the background and the children.
+    enum class Content { None, Label, Image, Input, Native };
+
+    Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    virtual ~Node();
+
+    virtual Content content() const { return Content::None; }
+    virtual Scrollable* scrollable() { return nullptr; }
+
+    const LayoutParams& layout() const { return layout_; }
+    const Style& style() const { return style_; }
+    const Handlers& handlers() const { return handlers_; }
+    LayoutParams& changeLayout();
+    Style& changeStyle();
+    Handlers& changeHandlers() { return handlers_; }
+    /// Neither hidden nor gone, whatever its ancestors are.
+    bool isShown() const { return !style_.hidden && !layout_.gone; }
+
+    Node* parent() const { return parent_; }
+    /// Bottom first.
+    const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+    void addChild(std::shared_ptr<Node> child);
+    void insertChild(std::size_t position, std::shared_ptr<Node> child);
+    void removeFromParent();
+
+    /// None outside a window.
+    Stage* stage() const { return stage_; }
+    /// Puts a root, with all below it, on a stage, or takes it off.
+    void setStage(Stage* stage);
+    /// Drops every callback that this node holds, which breaks the cycles that run through them.
+    virtual void dropCallbacks();
+
+    /// The size without margins, given the room without margins. An exact constraint wins over the node's own wish.
+    Size measure(Constraint width, Constraint height);
+    /// `frame` is in the parent's coordinates.
+    void arrange(const Rect& frame);
+    const Rect& frame() const { return frame_; }
+    Rect bounds() const { return {0, 0, frame_.width, frame_.height}; }
+    Point toWindow(Point point) const;
+    bool needsLayout() const { return needsLayout_; }
+    void invalidateLayout();
+    void invalidatePaint();
+
+protected:
+    /// The size of what the node holds, given the room inside its padding.
+    virtual Size measureContent(Constraint width, Constraint height);
+    /// Places what the node holds in the box inside its padding.
+    virtual void arrangeContent(const Rect& box);
+    /// A child's layout has become invalid. Unless overridden, so has this node's.
+    virtual void childInvalidated(Node& child);
+    virtual void enteredStage() {}
+    /// Called while `stage` still answers.
+    virtual void leavingStage() {}
+
+private:
+    LayoutParams layout_;
+    Style style_;
+    Handlers handlers_;
+    Node* parent_ = nullptr;
+    Stage* stage_ = nullptr;
+    std::vector<std::shared_ptr<Node>> children_;
+    Rect frame_;
+    bool needsLayout_ = true;
+};
+
+}  // namespace kovira
