@@ -1,0 +1,105 @@
+#include "runtime/nuv-basics/lib/nuv_vm.h"
+
+#include <algorithm>
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "runtime/nuv-basics/lib/function_name.h"
+#include "runtime/older/nuv_vm.h"
+
+namespace kovira::nuv {
+namespace {
+
+constexpr int LINES[] = {5, 3, 9, 4, 13, 6, 17, 8};
+constexpr Module MODULES[] = {
+    {"page", {"BannerPage.nuv", "ads", "BannerPage", LINES}},
+    {"helper", {"GotoHelper.nuv", "friend.util", "", LINES}},
+    {"entry", {"index.nuv", "", ""}},
+};
+const Frame NATIVE{Frame::Kind::Native};
+const Frame PROTECTED{Frame::Kind::ProtectedCall};
+
+Frame script(const std::string& chunk, std::optional<std::string> name, int line = 9) {
+    return {Frame::Kind::Script, std::move(name), chunk, "[" + chunk + "]", line};
+}
+
+TEST(Registry, ALineMapsToTheLastPairAtOrBeforeIt) {
+    const std::pair<int, std::optional<int>> cases[] = {{4, {}}, {5, 3}, {8, 3}, {9, 4}, {16, 6}, {17, 8}, {100, 8}};
+    for (const auto& [line, source] : cases) {
+        EXPECT_EQ(NuvVM::locateLineNumber(line, LINES), source) << line;
+    }
+    EXPECT_EQ(NuvVM::locateLineNumber(1, {}), std::nullopt);
+}
+
+TEST(Registry, ANameIsCutBeforeItsLastUnderscore) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"get_0", "get"}, {"__init_1", "__init"}, {"?", "?"}, {"a_", "a"}, {"on_tap", "on"}};
+    for (const auto& [name, trimmed] : cases) {
+        EXPECT_EQ(NuvVM::trimName(name), trimmed);
+    }
+}
+
+TEST(Registry, FramesAreToldInSourceTerms) {
+    const std::pair<std::vector<Frame>, std::string> cases[] = {
+        {{}, ""},
+        {{script("page", "build_0")}, "\n\tat ads.BannerPage.build(BannerPage.nuv:4)"},
+        {{script("helper", "open_1", 20), script("entry", "main_0")},
+         "\n\tat friend.util..open(GotoHelper.nuv:8)\n\tat ..main(index.nuv:9)"},
+        {{script("other", "run_0")}, "\n\tat run_0([other]:9)"},
+        {{script("page", {}), NATIVE, PROTECTED, script("other", "f")}, "\n\tat C(:?)\n\tat f([other]:9)"},
+        {{script("helper", {}), script("page", {}), PROTECTED, PROTECTED}, "\n\tat ads.BannerPage.?(BannerPage.nuv:4)"},
+        {{script("other", {}), PROTECTED}, "\n\tat main chunk([other]:9)"},
+        {{script("page", {}), script("other", "f"), PROTECTED}, "\n\tat f([other]:9)"},
+    };
+    const NuvVM registry(MODULES);
+    for (const auto& [frames, lines] : cases) {
+        EXPECT_EQ(registry.traceback("oh", frames), "Exception: oh" + lines);
+    }
+}
+
+TEST(Registry, ASecondRecordReplacesTheFirst) {
+    NuvVM registry(MODULES);
+    registry.define("page", {"New.nuv", "p", "New"});
+    EXPECT_EQ(registry.traceback("", std::vector{script("page", "f")}), "Exception: \n\tat p.New.f(New.nuv:9)");
+}
+
+TEST(Registry, TheOlderOneRunsPackageAndClassTogetherAndCutsNothing) {
+    const std::vector frames{script("page", "insert___1"), script("page", std::string(CONSTRUCTOR_NAME))};
+    EXPECT_EQ(older::NuvVM(MODULES).traceback("oh", frames),
+              "Exception: oh\n\tat adsBannerPage.insert___1(BannerPage.nuv:4)"
+              "\n\tat adsBannerPage.__init___0(BannerPage.nuv:4)");
+}
+
+TEST(Registry, TheBuildGivesEachFileItsPackageAndClass) {
+    const std::array<std::string_view, 3> cases[] = {
+        {"src/runtime/nuv/zyl_os.cpp", "nuv", "ZylOS"},
+        {"src/runtime/nuv/split.cpp", "nuv", ""},
+        {"src/runtime/nuv/collections/nuv_map.h", "nuv.collections", "NuvMap"},
+        {"src/runtime/older/list.h", "", "List"},
+    };
+    const auto modules = builtModules();
+    for (const auto& [chunk, package, className] : cases) {
+        const auto found = std::ranges::find(modules, chunk, &Module::chunk);
+        ASSERT_NE(found, modules.end()) << chunk;
+        EXPECT_EQ(found->info.sourcePackage, package);
+        EXPECT_EQ(found->info.sourceName, className);
+    }
+}
+
+TEST(FunctionName, IsReadFromASignature) {
+    const std::array<std::string_view, 3> cases[] = {
+        {"kovira::(anonymous namespace)::Page::title[abi:cxx11](int) const [clone .cold]", "Page", "title"},
+        {"std::vector<int, A<int> > kovira::rows<void (int)>(int)", "", "rows"},
+        {"kovira::Page::Page(Context&)::{lambda()#2}::operator()() const", "Page", CONSTRUCTOR_NAME},
+        {"kovira::Page::retry::{lambda()#1}::operator()() const", "Page", "retry"},
+        {"kovira::Row::operator<(kovira::Row const&) const", "Row", "operator"},
+    };
+    for (const auto& [signature, className, name] : cases) {
+        EXPECT_EQ(FunctionName::of(signature).className, className) << signature;
+        EXPECT_EQ(FunctionName::of(signature).name, name) << signature;
+    }
+}
+
+}  // namespace
+}  // namespace kovira::nuv
