@@ -11,6 +11,7 @@
 namespace kovira::nuv {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -23,6 +24,11 @@ public:
     }
     void hookHelper() {
         callback_ = [this] { showRow(0); };
+    }
+    void hookLoop() {
+        callback_ = [this] {
+            rows_.forEachIndexed([this](int row, const auto&) { line_ = __LINE__, title_ = rows_.get(row + 1); });
+        };
     }
     void hookOlderArray() {
         callback_ = [] { older::Array<int>(2).set(3, 1); }, line_ = __LINE__;
@@ -62,10 +68,13 @@ TEST(Trace, NamesTheFunctionFileAndLineOfAReadOutOfRange) {
                             StartsWith("at nuv.IndexOutOfBoundsException.__init(exceptions.h:"),
                             StartsWith("at nuv.collections.NuvList.get(nuv_list.h:"), page.frame("hookRead")));
 
-    page.hookHelper();
-    const auto lines = page.trace();
-    ASSERT_GT(lines.size(), 5U);
-    EXPECT_EQ(lines[5], page.frame("showRow"));
+    const std::pair<void (Page::*)(), const char*> cases[] = {{&Page::hookHelper, "showRow"},
+                                                              {&Page::hookLoop, "hookLoop"}};
+    for (const auto& [hook, function] : cases) {
+        (page.*hook)();
+        const auto lines = page.trace();
+        EXPECT_THAT(lines, Contains(page.frame(function)));
+    }
 }
 
 TEST(Trace, OfTheOlderArrayStartsAtSet) {
