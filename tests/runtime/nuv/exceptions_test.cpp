@@ -31,7 +31,7 @@ public:
         };
     }
     void hookOlderArray() {
-        callback_ = [] { older::Array<int>(2).set(3, 1); }, line_ = __LINE__;
+        callback_ = [this] { dots_.set(rows_.size(), 1); }, line_ = __LINE__;
     }
 
     /// The lines of the trace that the callback ends in, from the given one up to the native code that called it.
@@ -54,6 +54,7 @@ private:
     void showRow(int row) { line_ = __LINE__, title_ = rows_.get(row); }
 
     NuvList<std::string> rows_{"a", "b", "c"};
+    older::Array<int> dots_{2};
     std::string title_;
     std::function<void()> callback_;
     int line_ = 0;
