@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/media/media.h"
+
+namespace kovira {
+class PictureSource;
+class Scheduler;
+}  // namespace kovira
+
+namespace kovira::desktop {
+
+class Fetcher;
+
+/// Video, sound, blur and animations on Qt. All that it is given must outlive what it makes.
+class Players final : public Media {
+public:
+    Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures)
+        : fetcher_(fetcher), scheduler_(scheduler), pictures_(pictures) {}
+
+    std::shared_ptr<VideoNode> makeVideoNode() override;
+    std::shared_ptr<GlassNode> makeGlassNode() override;
+    std::shared_ptr<SvgaNode> makeSvgaNode() override;
+    std::shared_ptr<Sound> playSound(const std::string& url, Sound::Listener listener) override;
+    void loadMovie(const std::string& url, MovieCompletion completion) override;
+
+private:
+    Fetcher& fetcher_;
+    Scheduler& scheduler_;
+    PictureSource& pictures_;
+};
+
+}  // namespace kovira::desktop

@@ -1,0 +1,149 @@
+#include "desktop/network/network.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <utility>
+
+#include "host/shell/scheduler.h"
+#include "host/view/image.h"
+
+namespace kovira::desktop {
+namespace {
+
+/// A body that can be read only once. Given one that it can rewind, Qt silently sends a POST again when the server
+/// drops the connection.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(const std::string& bytes) {
+        bytes_.setData(QByteArray::fromStdString(bytes));
+        bytes_.open(ReadOnly);
+        QIODevice::open(ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return bytes_.bytesAvailable() + QIODevice::bytesAvailable(); }
+
+private:
+    qint64 readData(char* data, qint64 size) override { return bytes_.atEnd() ? -1 : bytes_.read(data, size); }
+    qint64 writeData(const char* /*data*/, qint64 /*size*/) override { return -1; }
+
+    QBuffer bytes_;
+};
+
+QNetworkRequest postRequest(const std::string& url, std::size_t length) {
+    QNetworkRequest request(QString::fromStdString(url));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(length));
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // Ahead of the pictures that wait for the same host.
+    request.setPriority(QNetworkRequest::HighPriority);
+    return request;
+}
+
+bool succeeded(const QNetworkReply& reply) {
+    return reply.error() == QNetworkReply::NoError;
+}
+
+/// Qt reports an HTTP error status as an error too, numbered after those of the connection and the proxy.
+bool arrivedWhole(const QNetworkReply& reply) {
+    return succeeded(reply) || reply.error() > QNetworkReply::UnknownProxyError;
+}
+
+std::optional<QByteArray> readFile(const std::filesystem::path& path) {
+    QFile file(path);
+    if (file.size() > Network::MAX_FILE_BYTES || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+}  // namespace
+
+struct Network::Request : std::enable_shared_from_this<Request> {
+    Fetcher::Completion completion;
+    Scheduler::Work work;
+    std::unique_ptr<OneShotBody> body;
+    std::unique_ptr<QNetworkReply> reply;
+    QByteArray received;
+};
+
+Network::Network(Scheduler& scheduler, Options options)
+    : scheduler_(scheduler), options_(std::move(options)), manager_(std::make_unique<QNetworkAccessManager>()) {}
+
+Network::~Network() {
+    cancelAll();
+}
+
+void Network::post(const std::string& url, std::string body, HttpTransport::Completion completion) {
+    Request& request = begin([completion = std::move(completion)](const std::optional<QByteArray>& bytes) {
+        completion(bytes ? std::optional(bytes->toStdString()) : std::nullopt);
+    });
+    if (!isAllowedApiHost(url)) return finish(request, std::nullopt);
+
+    request.body = std::make_unique<OneShotBody>(body);
+    QNetworkReply* reply = manager_->post(postRequest(url, body.size()), request.body.get());
+    QTimer::singleShot(options_.timeout, reply, &QNetworkReply::abort);
+    receive(request, reply, MAX_REPLY_BYTES, arrivedWhole);
+}
+
+void Network::fetch(const std::string& url, Fetcher::Completion completion) {
+    Request& request = begin(std::move(completion));
+    const std::string address =
+        url.starts_with(APP_IMAGE_SCHEME) ? options_.appImageBase + url.substr(APP_IMAGE_SCHEME.size()) : url;
+
+    if (isWebAddress(address)) {
+        QNetworkRequest get(QString::fromStdString(address));
+        get.setTransferTimeout(static_cast<int>(options_.timeout.count()));
+        receive(request, manager_->get(get), MAX_FILE_BYTES, succeeded);
+    } else {
+        const auto path = fileInside(options_.ownFolder, address);
+        finish(request, path ? readFile(*path) : std::nullopt);
+    }
+}
+
+void Network::cancelAll() {
+    // What a dropped completion held may start another request as it goes.
+    while (!requests_.empty()) {
+        for (const auto& request : std::exchange(requests_, {})) {
+            if (!request->reply) continue;
+            request->reply->disconnect(manager_.get());
+            request->reply->abort();
+        }
+    }
+}
+
+Network::Request& Network::begin(Fetcher::Completion completion) {
+    const auto request = std::make_shared<Request>();
+    request->completion = std::move(completion);
+    request->work = scheduler_.beginWork();
+    requests_.insert(request);
+    return *request;
+}
+
+void Network::receive(Request& request, QNetworkReply* reply, qint64 maxBytes, bool (*isAnswer)(const QNetworkReply&)) {
+    request.reply.reset(reply);
+    QObject::connect(reply, &QNetworkReply::readyRead, manager_.get(), [&request, reply, maxBytes] {
+        request.received += reply->read(maxBytes + 1 - request.received.size());
+        if (request.received.size() > maxBytes) reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, manager_.get(), [this, &request, reply, maxBytes, isAnswer] {
+        reply->disconnect(manager_.get());
+        const bool isUsable = isAnswer(*reply) && !request.received.isEmpty() && request.received.size() <= maxBytes;
+        finish(request, isUsable ? std::optional(std::move(request.received)) : std::nullopt);
+    });
+}
+
+void Network::finish(Request& request, std::optional<QByteArray> bytes) {
+    request.work.reset();
+    scheduler_.post([this, weak = request.weak_from_this(), bytes = std::move(bytes)] {
+        const auto finished = weak.lock();
+        if (!finished) return;
+        requests_.erase(finished);
+        finished->completion(bytes);
+    });
+}
+
+}  // namespace kovira::desktop

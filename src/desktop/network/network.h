@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "desktop/network/address_rules.h"
+#include "desktop/network/fetcher.h"
+#include "host/shell/http_transport.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace kovira {
+class Scheduler;
+}
+
+namespace kovira::desktop {
+
+/// Carries API requests, pictures and media. The scheduler has work for as long as a request is out.
+class Network final : public HttpTransport, public Fetcher {
+public:
+    static constexpr qint64 MAX_REPLY_BYTES = 8 << 20;
+    static constexpr qint64 MAX_FILE_BYTES = 64 << 20;
+
+    struct Options {
+        /// What goes before the name of a picture that ships with the app, to make its web address.
+        std::string appImageBase;
+        /// Where the host puts files of its own making: the only local ones that can be fetched.
+        std::filesystem::path ownFolder;
+        /// How long a post may take in all, and how long a fetch may stand still.
+        std::chrono::milliseconds timeout = std::chrono::seconds(15);
+    };
+
+    Network(Scheduler& scheduler, Options options);
+    ~Network() override;
+
+    /// Goes only where `isAllowedApiHost` allows, follows no redirect, and hands over the body whatever the status.
+    void post(const std::string& url, std::string body, HttpTransport::Completion completion) override;
+    void fetch(const std::string& url, Fetcher::Completion completion) override;
+
+    /// Ends every request, and drops its completion uncalled.
+    void cancelAll();
+
+private:
+    struct Request;
+
+    Request& begin(Fetcher::Completion completion);
+    void receive(Request& request, QNetworkReply* reply, qint64 maxBytes, bool (*isAnswer)(const QNetworkReply&));
+    void finish(Request& request, std::optional<QByteArray> bytes);
+
+    Scheduler& scheduler_;
+    Options options_;
+    std::unique_ptr<QNetworkAccessManager> manager_;
+    std::unordered_set<std::shared_ptr<Request>> requests_;
+};
+
+}  // namespace kovira::desktop
