@@ -23,6 +23,12 @@ public:
         ReturnKey returnKey = ReturnKey::Done;
     };
 
+    struct Callbacks {
+        std::function<void(const std::string&)> change;
+        std::function<void()> returnPressed;
+        std::function<void(bool)> focusChange;
+    };
+
     Content content() const override { return Content::Input; }
 
     const Options& options() const { return options_; }
@@ -35,9 +41,24 @@ public:
     /// Called by the keyboard when it comes to this input or leaves it.
     void focusChanged(bool focused);
 
+    Options& changeOptions();
+    Callbacks& changeCallbacks() { return callbacks_; }
+    void setText(std::string_view text);
+    void focus();
+    void unfocus();
+
+    void dropCallbacks() override;
+
+protected:
+    Size measureContent(Constraint width, Constraint height) override;
+    void enteredStage() override;
+    void leavingStage() override { unfocus(); }
+
 private:
     Options options_;
+    Callbacks callbacks_;
     std::string text_;
+    bool awaitsFocus_ = false;
 };
 
 }  // namespace kovira

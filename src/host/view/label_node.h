@@ -1,7 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/view/node.h"
 #include "host/view/text_engine.h"
@@ -23,9 +27,41 @@ public:
     /// Where the lines' box stands in the node.
     Point textOrigin() const;
 
+    /// The tappable span under a point of the node's own, if any.
+    std::optional<std::size_t> tappableSpanAt(Point point) const;
+
+    void setText(std::string_view text);
+    void setSpans(std::vector<Span> spans);
+    void setColor(Color color);
+    /// Sets one of the paragraph's other fields.
+    template <class Field>
+    void setFormat(Field Paragraph::*field, Field value) {
+        if (std::exchange(paragraph_.*field, value) != value) reshape();
+    }
+
+    void dropCallbacks() override;
+
+protected:
+    Size measureContent(Constraint width, Constraint height) override;
+    void arrangeContent(const Rect& box) override;
+    void enteredStage() override;
+
 private:
-    Paragraph paragraph_;
+    /// Lines, and the width that they were broken for.
+    struct Lines {
+        bool holdAt(double width) const;
+
+        std::shared_ptr<const TextLayout> layout;
+        double maxWidth = 0;
+    };
+
+    void reshape();
+    const Lines& linesFor(double width);
+
+    Paragraph paragraph_{.spans = {Span()}};
     Color color_ = WHITE;
+    /// The latest last.
+    std::vector<Lines> prepared_;
     std::shared_ptr<const TextLayout> textLayout_;
 };
 

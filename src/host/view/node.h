@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,15 @@ struct Constraint {
 
     double size = UNBOUNDED;
     bool isExact = false;
+};
+
+/// The room along both axes.
+struct Room {
+    Constraint& along(Axis axis) { return axis == Axis::Horizontal ? width : height; }
+    const Constraint& along(Axis axis) const { return axis == Axis::Horizontal ? width : height; }
+
+    Constraint width;
+    Constraint height;
 };
 
 /// The host's side of a view: one element of a window's tree. Always made with `std::make_shared`.
@@ -52,9 +62,13 @@ public:
     Node* parent() const { return parent_; }
     /// Bottom first.
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+    /// A child of this node stays as it is, and another's moves here. Throws `std::invalid_argument` for this node
+    /// itself or one of its ancestors.
     void addChild(std::shared_ptr<Node> child);
     void insertChild(std::size_t position, std::shared_ptr<Node> child);
     void removeFromParent();
+    /// Whether `other` is this node or lies below it.
+    bool contains(const Node& other) const;
 
     /// None outside a window.
     Stage* stage() const { return stage_; }
@@ -62,8 +76,11 @@ public:
     void setStage(Stage* stage);
     /// Drops every callback that this node holds, which breaks the cycles that run through them.
     virtual void dropCallbacks();
+    /// Runs a page's callback, if there is one. It is a copy, so it may replace itself or remove this node.
+    void runCallback(std::function<void()> callback);
 
     /// The size without margins, given the room without margins. An exact constraint wins over the node's own wish.
+    /// What cannot shrink comes out larger than a room that is only a bound.
     Size measure(Constraint width, Constraint height);
     /// `frame` is in the parent's coordinates.
     void arrange(const Rect& frame);
@@ -79,13 +96,29 @@ protected:
     virtual Size measureContent(Constraint width, Constraint height);
     /// Places what the node holds in the box inside its padding.
     virtual void arrangeContent(const Rect& box);
-    /// A child's layout has become invalid. Unless overridden, so has this node's.
+    /// The room that the content is being arranged in: the box's own, or the bound in which the node wrapped it.
+    const Room& arrangedRoom() const { return arrangedRoom_; }
+    /// A child has come or gone, or its layout has become invalid. Unless overridden, so has this node's.
     virtual void childInvalidated(Node& child);
     virtual void enteredStage() {}
     /// Called while `stage` still answers.
     virtual void leavingStage() {}
 
 private:
+    struct Measurement {
+        bool answers(const Room& question) const;
+
+        Room offered;
+        /// As offered, but exact where the node's minimum was more than its content asked for.
+        Room taken;
+        Size size;
+    };
+
+    void unlink();
+    Measurement measureAfresh(const Room& offered);
+    Size measurePadded(const Room& room);
+    Room roomBehind(Size size) const;
+
     LayoutParams layout_;
     Style style_;
     Handlers handlers_;
@@ -93,6 +126,11 @@ private:
     Stage* stage_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     Rect frame_;
+    /// The one last asked for comes last.
+    std::vector<Measurement> measurements_;
+    Room arrangedRoom_;
+    /// Tells a measurement that was overtaken by a change while it was being made.
+    unsigned invalidations_ = 0;
     bool needsLayout_ = true;
 };
 

@@ -24,6 +24,10 @@ struct LayoutParams {
     double weight = 0;
     int priority = 0;
     bool gone = false;
+    /// For the children that name none.
+    Gravity childGravity{};
+    /// Between the children of a linear layout.
+    double spacing = 0;
 };
 
 struct Corners {

@@ -6,6 +6,7 @@
 
 namespace kovira {
 
+class Gesture;
 class Node;
 class Scheduler;
 
@@ -13,6 +14,8 @@ class Scheduler;
 class TouchTracker {
 public:
     static constexpr double LONG_PRESS_SECONDS = 0.5;
+    /// How far a finger may stray, in points, before it drags.
+    static constexpr double SLOP = 8;
 
     explicit TouchTracker(Scheduler& scheduler);
 
@@ -24,6 +27,7 @@ public:
 
 private:
     Scheduler& scheduler_;
+    std::shared_ptr<Gesture> gesture_;
 };
 
 /// The node whose handler a tap at the point would run, if any.

@@ -1,0 +1,121 @@
+#include "host/view/label_node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "host/view/layout.h"
+#include "host/view/stage.h"
+
+namespace kovira {
+namespace {
+
+/// A label that had to shrink is asked for both its natural and its shrunk width.
+constexpr std::size_t KEPT_LAYOUTS = 2;
+
+/// Text widths are whole numbers of steps, so that no rounding error in a parent's sums breaks a line that just fits.
+constexpr double STEPS_PER_POINT = 64;
+
+double roundedUp(double width) {
+    return std::ceil(width * STEPS_PER_POINT) / STEPS_PER_POINT;
+}
+
+double roundedDown(double width) {
+    return std::floor((width + layout::TOLERANCE) * STEPS_PER_POINT) / STEPS_PER_POINT;
+}
+
+bool looksTheSame(const Span& a, const Span& b) {
+    const auto looks = [](const Span& span) {
+        return std::tie(span.text, span.color, span.size, span.weight, span.underline);
+    };
+    return looks(a) == looks(b);
+}
+
+}  // namespace
+
+std::string LabelNode::text() const {
+    std::string joined;
+    for (const Span& span : paragraph_.spans) {
+        joined += span.text;
+    }
+    return joined;
+}
+
+Point LabelNode::textOrigin() const {
+    const Rect box = bounds().inset(layout().padding);
+    const Size lines = textLayout_ ? textLayout_->size() : Size();
+    const double slack = std::max(0.0, box.width - lines.width);
+    return {box.x + layout::alignedOffset(Axis::Horizontal, paragraph_.alignment, slack),
+            box.y + (box.height - lines.height) / 2};
+}
+
+std::optional<std::size_t> LabelNode::tappableSpanAt(Point point) const {
+    if (!textLayout_) return std::nullopt;
+    const auto isHit = [inText = point - textOrigin()](const Rect& box) { return box.contains(inText); };
+    for (std::size_t span = 0; span < paragraph_.spans.size(); ++span) {
+        if (paragraph_.spans[span].onTap && std::ranges::any_of(textLayout_->spanBoxes(span), isHit)) return span;
+    }
+    return std::nullopt;
+}
+
+void LabelNode::setText(std::string_view text) {
+    setSpans({Span{.text = std::string(text)}});
+}
+
+void LabelNode::setSpans(std::vector<Span> spans) {
+    const bool keepsShape = std::ranges::equal(spans, paragraph_.spans, looksTheSame);
+    paragraph_.spans = std::move(spans);
+    if (!keepsShape) reshape();
+}
+
+void LabelNode::setColor(Color color) {
+    color_ = color;
+    invalidatePaint();
+}
+
+void LabelNode::dropCallbacks() {
+    Node::dropCallbacks();
+    for (Span& span : paragraph_.spans) {
+        span.onTap = nullptr;
+    }
+}
+
+Size LabelNode::measureContent(Constraint width, Constraint /*height*/) {
+    if (!stage()) return {};
+    const Size lines = linesFor(width.size).layout->size();
+    return {std::min(roundedUp(lines.width), width.size), lines.height};
+}
+
+void LabelNode::arrangeContent(const Rect& box) {
+    if (stage()) textLayout_ = linesFor(box.width).layout;
+}
+
+void LabelNode::enteredStage() {
+    // Whatever was measured off stage was measured without the text.
+    if (!textLayout_) invalidateLayout();
+}
+
+void LabelNode::reshape() {
+    prepared_.clear();
+    textLayout_.reset();
+    invalidateLayout();
+}
+
+bool LabelNode::Lines::holdAt(double width) const {
+    return width == maxWidth || (width < maxWidth && width >= layout->size().width);
+}
+
+const LabelNode::Lines& LabelNode::linesFor(double width) {
+    width = roundedDown(width);
+    const auto known = std::ranges::find_if(prepared_, [width](const Lines& lines) { return lines.holdAt(width); });
+    if (known != prepared_.end()) return *known;
+
+    if (prepared_.size() == KEPT_LAYOUTS) prepared_.erase(prepared_.begin());
+    TextEngine& engine = stage()->textEngine();
+    // Squeezed to nothing, a label keeps one empty line, and does not grow a line for each character.
+    const Paragraph blank{.spans = std::vector<Span>(paragraph_.spans.size()), .font = paragraph_.font};
+    prepared_.push_back({engine.layOut(width > 0 ? paragraph_ : blank, width), width});
+    return prepared_.back();
+}
+
+}  // namespace kovira
