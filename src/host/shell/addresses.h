@@ -10,6 +10,12 @@ struct Addresses {
     std::string imageHost = "https://img.kovira.example";
     std::string pageHost = "https://pages.kovira.example";
     std::string testPageHost = "https://test-pages.kovira.example";
+
+    /// The app's own page in the app store.
+    std::string appStore = "https://store.kovira.example/app/kovira";
+    // The web pages of the school contest, without a query.
+    std::string contestPage = "https://pages.kovira.example/contest/index.html";
+    std::string contestTaskPage = "https://pages.kovira.example/contest/tasks.html";
 };
 
 }  // namespace kovira
