@@ -31,6 +31,9 @@ TEST(Templates, GiveWhatTheyDescribe) {
         {R"({"$json": {"id": "${params.count}"}})", R"("{\"id\":\"3\"}")"},
         {R"("${page([1, 2, 3, 4, 5], 3, params.none)}")", R"({"rows": [1, 2, 3], "next": "3", "remain": 1})"},
         {R"("${page([1, 2, 3, 4, 5], 3, params.count)}")", R"({"rows": [4, 5], "next": "5", "remain": 0})"},
+        {R"({"$let": {"a": [1, 2], "b": [3], "moved": "${[move(2, a, b), move(9, a, b), add(b, 3)]}"}, "a": "${a}",
+             "b": "${b}"})",
+         R"({"a": [1], "b": [2, 3]})"},
         {R"("${page([1, 2], 3, 99)}")", R"({"rows": [], "next": "2", "remain": 0})"},
         {R"("${[contains('青禾中学', '中学'), size('青禾'), date(200 * 86400, '%Y/%m')]}")", R"([true, 2, "1970/07"])"},
     };

@@ -1,10 +1,12 @@
 #include "sample/template/functions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <ctime>
 #include <iomanip>
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "host/value/json.h"
@@ -118,6 +120,14 @@ Value date(Arguments arguments) {
     return text.str();
 }
 
+/// A number that looks random, and is the same for the same arguments on every machine.
+Value hash(Arguments arguments) {
+    const std::string text = join(arguments.all, " ");
+    std::array<std::uint32_t, 4> mixed{};
+    std::seed_seq(text.begin(), text.end()).generate(mixed.begin(), mixed.end());
+    return mixed.front();
+}
+
 Value set(Arguments arguments) {
     auto map = arguments[1].asMap();
     if (!map) throw ExpressionError("there is no such object to change");
@@ -144,6 +154,7 @@ const std::map<std::string_view, Value (*)(Arguments)> FUNCTIONS = {
     {"number", [](Arguments a) -> Value { return a.integer(1); }},
     {"min", [](Arguments a) -> Value { return std::min(a.integer(1), a.integer(2)); }},
     {"max", [](Arguments a) -> Value { return std::max(a.integer(1), a.integer(2)); }},
+    {"hash", hash},
     {"text", [](Arguments a) -> Value { return join(a.all, ""); }},
     {"join", [](Arguments a) -> Value { return join(a.list(1), a.text(2)); }},
     {"split", split},
@@ -190,7 +201,7 @@ bool isAlike(const Value& a, const Value& b) {
 Array toList(const Value& value) {
     if (value.isAbsent()) return {};
     if (const auto list = value.asArray()) return *list;
-    throw ExpressionError("expected a list, not " + toJson(value));
+    throw ExpressionError("expected a list");
 }
 
 std::optional<Value> callFunction(std::string_view name, const Array& arguments) {
