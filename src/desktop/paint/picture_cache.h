@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QThreadPool>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/paint/lru_cache.h"
+#include "host/shell/scheduler.h"
+#include "host/view/picture.h"
+
+namespace kovira::desktop {
+
+class Fetcher;
+
+/// Fetches pictures, decodes them off the UI thread, and keeps the latest used. Loads in flight end with it,
+/// unanswered.
+class PictureCache final : public PictureSource {
+public:
+    static constexpr std::size_t DEFAULT_CAPACITY_BYTES = 40UL << 20;
+    /// A picture with a longer side is scaled down to this.
+    static constexpr int LONGEST_SIDE = 2048;
+
+    PictureCache(Fetcher& fetcher, Scheduler& scheduler, std::size_t capacityInBytes = DEFAULT_CAPACITY_BYTES);
+    ~PictureCache() override;
+
+    std::shared_ptr<const Picture> cached(const std::string& url) override;
+    void load(const std::string& url, Completion completion) override;
+
+    std::size_t sizeInBytes() const { return pictures_.cost(); }
+    void clear() { pictures_.clear(); }
+
+private:
+    struct Load {
+        Scheduler::Work work;
+        std::vector<Completion> completions;
+    };
+
+    void decodeInBackground(const std::string& url, const QByteArray& bytes);
+    void finish(const std::string& url, const QImage& image);
+    void answer(Completion completion, std::shared_ptr<const Picture> picture);
+
+    Fetcher& fetcher_;
+    Scheduler& scheduler_;
+    LruCache<std::string, std::shared_ptr<const Picture>> pictures_;
+    std::map<std::string, Load> loads_;
+    /// Receives the decoders' results on the UI thread. Those still on their way are dropped with it.
+    QObject inbox_;
+    QThreadPool decoders_;
+};
+
+}  // namespace kovira::desktop
