@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QBuffer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "host/shell/scheduler.h"
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+
+namespace kovira::desktop {
+
+/// The bytes of a video or a sound in Qt's player, which runs on real time.
+///
+/// The scheduler has work until the clip is ready or has failed. A clip that fails says nothing.
+class Clip {
+public:
+    /// Called from Qt's event loop; they must not destroy the clip.
+    struct Listener {
+        /// The duration is known and, of a video, the first frame has been shown.
+        std::function<void()> ready;
+        /// Set for a video only.
+        std::function<void(const QVideoFrame&)> frame;
+        std::function<void()> ended;
+    };
+
+    Clip(const QByteArray& bytes, Scheduler& scheduler, Listener listener);
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+    ~Clip();
+
+    /// In seconds.
+    double duration() const;
+    /// Off screen, or without an audio device, a clip is never heard.
+    void setMuted(bool muted);
+    /// Plays on, or from the beginning once the clip has ended.
+    void play();
+    void pause();
+
+private:
+    void open();
+    void loaded();
+    void ended();
+    void showFrame(const QVideoFrame& frame);
+    void becomeReady();
+    void giveUp();
+
+    Listener listener_;
+    Scheduler::Work opening_;
+    QTimer deadline_;
+    QBuffer bytes_;
+    std::unique_ptr<QAudioOutput> speaker_;
+    std::unique_ptr<QVideoSink> screen_;
+    /// None once the clip has failed. Last, since it uses the others.
+    std::unique_ptr<QMediaPlayer> player_;
+};
+
+}  // namespace kovira::desktop

@@ -1,0 +1,225 @@
+#include "desktop/media/svga/decoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+
+#include <zlib.h>
+
+#include "desktop/media/svga/message.h"
+#include "desktop/media/svga/path_text.h"
+
+namespace kovira::desktop::svga {
+namespace {
+
+// What a small file may grow into.
+constexpr std::size_t MAX_INFLATED_BYTES = 16 << 20;
+/// Bitmaps, sprites, frames and shapes together.
+constexpr std::size_t MAX_ELEMENTS = 200'000;
+constexpr qint64 MAX_PIXELS = 32 << 20;
+
+constexpr int DEFAULT_RATE = 20;
+constexpr int MAX_RATE = 120;
+
+// Field numbers. The fields of plain runs of numbers, such as a colour's, count from 1 in their natural order.
+enum MovieField : Message::Field { MovieParams = 2, MovieImages, MovieSprites };
+enum ParamsField : Message::Field { ParamsWidth = 1, ParamsHeight, ParamsRate, ParamsLength };
+enum ImageField : Message::Field { ImageKey = 1, ImageBytes };
+enum SpriteField : Message::Field { SpriteImageKey = 1, SpriteFrames };
+enum FrameField : Message::Field { FrameAlpha = 1, FrameLayout, FrameTransform, FrameClip, FrameShapes };
+enum ShapeField : Message::Field { ShapeKind = 1, ShapePath, ShapeRect, ShapeEllipse, ShapeStyle = 10, ShapeTransform };
+enum PathField : Message::Field { PathText = 1 };
+enum StyleField : Message::Field {
+    StyleFill = 1,
+    StyleStroke,
+    StyleWidth,
+    StyleCap,
+    StyleJoin,
+    StyleMiterLimit,
+    StyleDash,
+    StyleGap,
+    StyleDashOffset,
+};
+
+enum Kind : int { PathKind, RectKind, EllipseKind, KeepKind };
+
+std::string inflated(std::string_view file) {
+    // The stream does not tell its size.
+    for (std::size_t room = MAX_INFLATED_BYTES / 64; room <= MAX_INFLATED_BYTES; room *= 4) {
+        std::string bytes(room, '\0');
+        uLongf size = room;
+        const int status = uncompress(reinterpret_cast<Bytef*>(bytes.data()), &size,
+                                      reinterpret_cast<const Bytef*>(file.data()), file.size());
+        if (status == Z_OK) return std::move(bytes.erase(size));
+        if (status != Z_BUF_ERROR) break;
+    }
+    throw Malformed("the stream is damaged or too large");
+}
+
+template <std::size_t Count>
+std::array<double, Count> numbers(const Message& message) {
+    std::array<double, Count> values{};
+    for (Message::Field field = 1; field <= Count; ++field) {
+        values[field - 1] = message.real(field);
+    }
+    return values;
+}
+
+/// The choice that a number stands for; the first for an unknown one.
+template <class Choice>
+Choice choose(int number, std::initializer_list<Choice> choices) {
+    return choices.begin()[number > 0 && number < std::ssize(choices) ? number : 0];
+}
+
+QColor readColor(const Message& message) {
+    const auto part = [](double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); };
+    const auto [red, green, blue, alpha] = numbers<4>(message);
+    return QColor::fromRgbF(part(red), part(green), part(blue), part(alpha));
+}
+
+QTransform readTransform(const Message& owner, Message::Field field) {
+    if (!owner.has(field)) return {};
+    const auto [a, b, c, d, x, y] = numbers<6>(owner.message(field));
+    return {a, b, c, d, x, y};
+}
+
+QPainterPath readPathText(std::string_view text) {
+    if (auto path = parsePathText(text)) return *path;
+    throw Malformed("a path is malformed");
+}
+
+QPainterPath readOutline(const Message& shape) {
+    QPainterPath path;
+    const int kind = shape.integer(ShapeKind);
+    if (kind == PathKind) {
+        path = readPathText(shape.message(ShapePath).bytes(PathText));
+    } else if (kind == RectKind) {
+        const auto [x, y, width, height, wantedRadius] = numbers<5>(shape.message(ShapeRect));
+        const double radius = std::min({wantedRadius, width / 2, height / 2});
+        path.addRoundedRect(x, y, width, height, radius, radius);
+    } else if (kind == EllipseKind) {
+        const auto [x, y, radiusX, radiusY] = numbers<4>(shape.message(ShapeEllipse));
+        path.addEllipse(QPointF(x, y), radiusX, radiusY);
+    }
+    return path;
+}
+
+QPen readStroke(const Message& style) {
+    const double width = style.real(StyleWidth);
+    if (!style.has(StyleStroke) || width <= 0) return {Qt::NoPen};
+
+    QPen pen(readColor(style.message(StyleStroke)), width, Qt::SolidLine,
+             choose(style.integer(StyleCap), {Qt::FlatCap, Qt::RoundCap, Qt::SquareCap}),
+             choose(style.integer(StyleJoin), {Qt::SvgMiterJoin, Qt::RoundJoin, Qt::BevelJoin}));
+    if (const double limit = style.real(StyleMiterLimit); limit > 0) pen.setMiterLimit(limit);
+    if (const double dash = style.real(StyleDash), gap = style.real(StyleGap); dash >= 0 && gap > 0) {
+        // Qt measures dashes in stroke widths.
+        pen.setDashPattern({dash / width, gap / width});
+        pen.setDashOffset(style.real(StyleDashOffset) / width);
+    }
+    return pen;
+}
+
+Shape readShape(const Message& shape) {
+    const Message style = shape.message(ShapeStyle);
+    return {.path = readOutline(shape),
+            .fill = style.has(StyleFill) ? QBrush(readColor(style.message(StyleFill))) : QBrush(),
+            .stroke = readStroke(style),
+            .transform = readTransform(shape, ShapeTransform)};
+}
+
+/// Reads the parts of a movie that can grow, and keeps them within the limits.
+class MovieReader {
+public:
+    Movie read(const Message& message) {
+        const Message params = message.message(MovieParams);
+        Movie movie;
+        movie.size = {params.real(ParamsWidth), params.real(ParamsHeight)};
+        movie.length = params.integer(ParamsLength);
+        const int rate = params.integer(ParamsRate);
+        movie.rate = rate > 0 ? std::min(rate, MAX_RATE) : DEFAULT_RATE;
+        if (movie.size.isEmpty() || movie.length <= 0) throw Malformed("the movie is empty");
+
+        for (const Message& image : elements(message, MovieImages)) {
+            bitmaps_[image.bytes(ImageKey)] = readBitmap(image.bytes(ImageBytes));
+        }
+        for (const Message& sprite : elements(message, MovieSprites)) {
+            movie.sprites.push_back(readSprite(sprite));
+        }
+        return movie;
+    }
+
+private:
+    using Shapes = std::shared_ptr<const std::vector<Shape>>;
+
+    std::vector<Message> elements(const Message& owner, Message::Field field) {
+        auto messages = owner.messages(field, elementsLeft_);
+        elementsLeft_ -= messages.size();
+        return messages;
+    }
+
+    /// Null for what is not a PNG: files keep their sounds among the images.
+    QImage readBitmap(std::string_view bytes) {
+        if (!bytes.starts_with("\x89PNG")) return {};
+
+        QBuffer buffer;
+        buffer.setData(bytes.data(), static_cast<int>(bytes.size()));
+        QImageReader reader(&buffer, "png");
+        const QSize size = reader.size();
+        pixelsLeft_ -= qint64{size.width()} * size.height();
+        if (pixelsLeft_ < 0) throw Malformed("the bitmaps are too large");
+        const QImage bitmap = reader.read();
+        if (bitmap.isNull()) throw Malformed("a bitmap is damaged");
+        return bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+    Sprite readSprite(const Message& message) {
+        Sprite sprite{.bitmap = bitmaps_[message.bytes(SpriteImageKey)]};
+        Shapes lastShapes;
+        for (const Message& frame : elements(message, SpriteFrames)) {
+            sprite.frames.push_back(readFrame(frame, lastShapes));
+            if (sprite.frames.back().shapes) lastShapes = sprite.frames.back().shapes;
+        }
+        return sprite;
+    }
+
+    Frame readFrame(const Message& message, const Shapes& lastShapes) {
+        const auto [x, y, width, height] = numbers<4>(message.message(FrameLayout));
+        const std::string_view clip = message.bytes(FrameClip);
+        return {.alpha = std::clamp(message.real(FrameAlpha), 0.0, 1.0),
+                .layout = {x, y, width, height},
+                .transform = readTransform(message, FrameTransform),
+                .clip = clip.empty() ? std::nullopt : std::optional(readPathText(clip)),
+                .shapes = readShapes(message, lastShapes)};
+    }
+
+    Shapes readShapes(const Message& frame, const Shapes& lastShapes) {
+        const std::vector<Message> messages = elements(frame, FrameShapes);
+        if (messages.empty()) return nullptr;
+        if (messages.front().integer(ShapeKind) == KeepKind) return lastShapes;
+
+        auto shapes = std::make_shared<std::vector<Shape>>();
+        std::ranges::transform(messages, std::back_inserter(*shapes), readShape);
+        return shapes;
+    }
+
+    std::map<std::string_view, QImage> bitmaps_;
+    std::size_t elementsLeft_ = MAX_ELEMENTS;
+    qint64 pixelsLeft_ = MAX_PIXELS;
+};
+
+}  // namespace
+
+std::shared_ptr<const Movie> decode(std::string_view file) {
+    try {
+        const std::string bytes = inflated(file);
+        return std::make_shared<Movie>(MovieReader().read(Message(bytes)));
+    } catch (const Malformed&) {
+        return nullptr;
+    }
+}
+
+}  // namespace kovira::desktop::svga

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QImage>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "host/media/svga_movie.h"
+
+namespace kovira::desktop::svga {
+
+struct Shape {
+    QPainterPath path;
+    QBrush fill;
+    QPen stroke{Qt::NoPen};
+    QTransform transform;
+};
+
+/// How one sprite looks at one moment.
+struct Frame {
+    double alpha = 0;
+    /// Where the sprite's bitmap goes; if empty, it keeps its own size.
+    QRectF layout;
+    QTransform transform;
+    std::optional<QPainterPath> clip;
+    /// Shared with the frames that keep them. May be null.
+    std::shared_ptr<const std::vector<Shape>> shapes;
+};
+
+struct Sprite {
+    /// Null for a sprite of shapes only.
+    QImage bitmap;
+    std::vector<Frame> frames;
+};
+
+struct Movie final : SvgaMovie {
+    int frameCount() const override { return length; }
+    int framesPerSecond() const override { return rate; }
+
+    QSizeF size;
+    int length = 0;
+    int rate = 0;
+    /// Bottom first.
+    std::vector<Sprite> sprites;
+};
+
+}  // namespace kovira::desktop::svga

@@ -1,0 +1,64 @@
+#include "desktop/media/video_player.h"
+
+#include <utility>
+
+#include "desktop/media/fill.h"
+#include "desktop/network/fetcher.h"
+
+namespace kovira::desktop {
+
+void VideoPlayer::paint(QPainter& painter, Size size) {
+    if (!load_) return;
+    if (load_->newFrame.isValid()) load_->picture = std::exchange(load_->newFrame, {}).toImage();
+    paintFilling(painter, load_->picture, size);
+}
+
+void VideoPlayer::update() {
+    if (!isPlaying()) {
+        if (load_ && load_->clip) load_->clip->pause();
+        return;
+    }
+    if (!load_) return fetch();
+    if (!load_->bytes) return;
+
+    if (!load_->clip) load_->clip.emplace(*load_->bytes, scheduler_, listener());
+    load_->clip->setMuted(isMuted());
+    load_->clip->play();
+}
+
+void VideoPlayer::unload() {
+    load_.reset();
+    invalidatePaint();
+}
+
+void VideoPlayer::fetch() {
+    load_ = std::make_shared<Load>();
+    fetcher_.fetch(*source(), [this, load = std::weak_ptr(load_)](std::optional<QByteArray> bytes) {
+        if (load.expired()) return;
+        // The next `play` tries again.
+        if (!bytes) return unload();
+        load_->bytes = std::move(bytes);
+        update();
+    });
+}
+
+Clip::Listener VideoPlayer::listener() {
+    const auto ready = [this] {
+        scheduler_.post([this, load = std::weak_ptr(load_)] {
+            if (!load.expired()) reportStart();
+        });
+    };
+    const auto frame = [this](const QVideoFrame& newFrame) {
+        load_->newFrame = newFrame;
+        invalidatePaint();
+    };
+    return {.ready = ready, .frame = frame, .ended = [this] { ended(); }};
+}
+
+void VideoPlayer::ended() {
+    if (repeatCount() < 0 || ++load_->timesPlayed < repeatCount()) return update();
+    load_->timesPlayed = 0;
+    setPlaying(false);
+}
+
+}  // namespace kovira::desktop
