@@ -3,46 +3,20 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "host/list/list_layout.h"
 #include "host/list/row.h"
 
 namespace kovira {
-
-/// One cell to a line, as wide as the list.
-struct TableLayout {
-    double lineSpacing = 0;
-};
-
-/// Lines of equal spans; a cell takes one span, or `spanSize` of them.
-struct GridLayout {
-    int spans = 1;
-    double itemSpacing = 0;
-    double lineSpacing = 0;
-};
-
-/// Cells of their own sizes, filling each line from the left.
-struct FlowLayout {
-    double itemSpacing = 0;
-    double lineSpacing = 0;
-};
-
-/// Equal columns; each cell goes into the shortest.
-struct WaterfallLayout {
-    int columns = 1;
-    double itemSpacing = 0;
-    double lineSpacing = 0;
-};
-
-using ListLayout = std::variant<TableLayout, GridLayout, FlowLayout, WaterfallLayout>;
 
 /// A scrolling table or grid of reused cells. Its `padding` is its content inset, and scrolls with the content.
 ///
 ///     list.rowCount([this] { return rows_.size(); })
 ///         .cell<FriendCell>("friend", [this](FriendCell& cell, int row) { cell.fillData(rows_.map(row)); });
 ///
-/// The counts are taken when the list is first laid out, and at each `reload`.
+/// The counts and the given sizes are taken when the list is first laid out, and at each `reload`. Cells
+/// are filled, and the page is told of them, in the layout that follows.
 class List : public Styled<List> {
 public:
     explicit List(ListLayout layout = TableLayout());
@@ -65,6 +39,7 @@ public:
     }
 
     // Cells take the size of their content, margins included, unless one of these says otherwise.
+    /// In a horizontal list, the width.
     List& rowHeight(std::function<double(Index)> height);
     List& cellSize(std::function<Size(Index)> size);
     List& spanSize(std::function<int(Index)> spans);
@@ -73,6 +48,7 @@ public:
     List& onSelect(std::function<void(Index)> handler);
     List& onRowLongPress(std::function<void(Index)> handler);
     List& onWillAppear(std::function<void(Index)> handler);
+    /// Also before a row is filled again. `rowAt` still finds the row that is leaving.
     List& onDidDisappear(std::function<void(Index)> handler);
     /// The offset along the list's axis: 0 at the start, and negative when pulled beyond it.
     List& onScroll(std::function<void(double offset)> handler);

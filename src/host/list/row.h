@@ -6,10 +6,9 @@
 #include <utility>
 
 #include "host/view/stack.h"
+#include "host/view/stage.h"
 
 namespace kovira {
-
-class Context;
 
 /// The reusable view that a list hands to a row class. It lays its children over each other, as a `ZStack` does.
 class Cell : public Stack<Cell> {
@@ -43,27 +42,28 @@ struct CellKind {
     template <std::derived_from<Row> R, class Fill, class... Arguments>
     static CellKind of(Fill fill, Arguments... arguments) {
         return {
-            [arguments...](Context& context, const Cell& cell) -> std::shared_ptr<Row> {
-                const auto row = construct<R>(context);
-                if constexpr (requires { row->init(cell, arguments...); }) {
-                    row->init(cell, arguments...);
+            construct<R>,
+            [arguments...](Row& base, const Cell& cell) {
+                R& row = static_cast<R&>(base);
+                if constexpr (requires { row.init(cell, arguments...); }) {
+                    row.init(cell, arguments...);
                 } else {
-                    row->build(cell, arguments...);
+                    row.build(cell, arguments...);
                 }
-                return row;
             },
             [fill](Row& row, Index index) { fill(static_cast<R&>(row), index); },
         };
     }
 
-    std::function<std::shared_ptr<Row>(Context&, const Cell&)> make;
+    std::function<std::shared_ptr<Row>(Stage&)> make;
+    std::function<void(Row&, const Cell&)> build;
     std::function<void(Row&, Index)> fill;
 
 private:
     template <class R>
-    static std::shared_ptr<R> construct(Context& context) {
+    static std::shared_ptr<R> construct(Stage& stage) {
         if constexpr (std::constructible_from<R, Context&>) {
-            return std::make_shared<R>(context);
+            return std::make_shared<R>(stage.context());
         } else {
             return std::make_shared<R>();
         }
