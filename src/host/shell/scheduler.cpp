@@ -14,8 +14,8 @@ constexpr double ROUNDING = 1e-9;
 Scheduler::Scheduler(double startSinceEpoch) : start_(startSinceEpoch) {}
 
 void Scheduler::after(double seconds, Task task) {
+    if (taskComing_) taskComing_();
     tasks_.emplace(now_ + std::max(0.0, seconds), std::move(task));
-    if (taskAdded_) taskAdded_();
 }
 
 void Scheduler::advance(double seconds) {

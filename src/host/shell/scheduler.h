@@ -39,8 +39,8 @@ public:
 
     /// Runs after each task. The shell lays out here.
     void onTaskDone(Task hook) { taskDone_ = std::move(hook); }
-    /// Runs when a task is added, for whoever drives the clock from real time.
-    void onTaskAdded(Task hook) { taskAdded_ = std::move(hook); }
+    /// Runs just before a task is added, so that whoever drives the clock from real time can bring it up to date.
+    void onTaskComing(Task hook) { taskComing_ = std::move(hook); }
 
     Work beginWork() const { return work_; }
     bool hasWork() const { return work_.use_count() > 1; }
@@ -50,7 +50,7 @@ private:
     double now_ = 0;
     std::multimap<double, Task> tasks_;
     Task taskDone_;
-    Task taskAdded_;
+    Task taskComing_;
     Work work_ = std::make_shared<char>();
 };
 
