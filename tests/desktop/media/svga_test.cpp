@@ -1,0 +1,161 @@
+#include <QBuffer>
+#include <QPainter>
+#include <limits>
+
+#include <gtest/gtest.h>
+#include <protozero/pbf_writer.hpp>
+
+#include "desktop/media/svga/decoder.h"
+#include "desktop/media/svga/painter.h"
+#include "desktop/media/svga/path_text.h"
+
+namespace kovira::desktop::svga {
+namespace {
+
+constexpr int SIDE = 100;
+constexpr QRgb NOTHING = 0;
+constexpr QRgb RED = 0xffff0000;
+
+std::string nested(int field, const std::string& bytes) {
+    std::string message;
+    protozero::pbf_writer(message).add_bytes(field, bytes);
+    return message;
+}
+
+std::string integer(int field, int value) {
+    std::string message;
+    protozero::pbf_writer(message).add_int32(field, value);
+    return message;
+}
+
+std::string reals(std::initializer_list<float> values, int field = 1) {
+    std::string message;
+    for (const float value : values) {
+        protozero::pbf_writer(message).add_float(field++, value);
+    }
+    return message;
+}
+
+std::string deflated(const std::string& bytes) {
+    // Qt puts the length before the stream.
+    return qCompress(QByteArray::fromStdString(bytes)).mid(4).toStdString();
+}
+
+std::string movie(const std::string& content) {
+    return nested(2, reals({SIDE, SIDE}) + integer(3, 20) + integer(4, 3)) + content;
+}
+
+std::string sprite(const std::string& content) {
+    return nested(4, content);
+}
+
+std::string opaqueFrame(const std::string& content) {
+    return nested(2, reals({1}) + content);
+}
+
+std::string redPng(QSize size) {
+    QImage image(size, QImage::Format_Mono);
+    image.setColorTable({RED, RED});
+    image.fill(0);
+    QBuffer buffer;
+    image.save(&buffer, "png");
+    return buffer.data().toStdString();
+}
+
+QImage render(const std::string& content, int frameIndex = 0, QSize box = {SIDE, SIDE}) {
+    QImage image(box, QImage::Format_ARGB32_Premultiplied);
+    image.fill(NOTHING);
+    QPainter painter(&image);
+    if (const auto decoded = decode(deflated(movie(content)))) paintFrame(painter, *decoded, frameIndex, box);
+    return image;
+}
+
+const std::string RED_FILL = nested(10, nested(1, reals({1, 0, 0, 1})));
+
+TEST(SvgaPathText, ReadsEveryCommand) {
+    const std::pair<const char*, QRectF> cases[] = {
+        {"M10,10 20,10 L20 30z", {10, 10, 10, 20}},
+        {"m10 10 10 0h5v-5H0V1e1", {0, 5, 25, 5}},
+        {"M.5.5l+1-2", {0.5, -1.5, 1, 2}},
+        {"M0 0C0 40 10 40 10 0s10-40 10 0", {0, -30, 20, 60}},
+        {"M0 0q5 20 10 0T20 0", {0, -10, 20, 20}},
+        {"M0 0A10 10 0 0 1 20 0", {0, -10, 20, 10}},
+        {"M0 0a1 2 0 0020 0", {0, 0, 20, 20}},
+        {"M0 0A10 10 0 0 1 10 10", {0, 0, 10, 10}},
+        {"M0 0A10 10 0 1 1 10 10", {0, -10, 20, 20}},
+        {"M0 0A20 10 90 0 1 20 0", {0, -20, 20, 20}},
+        {"M0 0A0 0 0 0 1 5 5", {0, 0, 5, 5}},
+    };
+    for (const auto& [text, box] : cases) {
+        const QRectF bounds = parsePathText(text).value().boundingRect();
+        EXPECT_LT((bounds.topLeft() - box.topLeft()).manhattanLength(), 0.1) << text;
+        EXPECT_LT((bounds.bottomRight() - box.bottomRight()).manhattanLength(), 0.1) << text;
+    }
+    for (const char* text : {"1 2", "M1", "M0 0X1", "M0 0Z1", "M0 0L1 nan", "M0 0L1e99 0", "M0 0A1 1 0 2 0 1 1"}) {
+        EXPECT_FALSE(parsePathText(text)) << text;
+    }
+}
+
+TEST(SvgaMovie, PlacesClipsAndFadesABitmapAndFitsItsBox) {
+    const std::string placed = nested(2, reals({0, 0, 20, 20})) + nested(3, reals({2, 0, 0, 2, 50, 10}));
+    const std::string content =
+        nested(3, nested(1, "dot") + nested(2, redPng({2, 2}))) +
+        sprite(nested(1, "dot") + opaqueFrame(placed + nested(4, "M0 0H10V20H0Z")) + nested(2, reals({0.5}) + placed));
+
+    const QImage first = render(content);
+    EXPECT_EQ(first.pixel(65, 45), RED);
+    EXPECT_EQ(first.pixel(75, 45), NOTHING);
+    EXPECT_NEAR(qAlpha(render(content, 1).pixel(75, 45)), 128, 2);
+    EXPECT_EQ(render(content, 2).pixel(65, 45), NOTHING);
+    EXPECT_EQ(render(content, 0, {400, 200}).pixel(100 + 2 * 65, 2 * 45), RED);
+}
+
+TEST(SvgaMovie, PaintsShapesAndKeepsThemForLaterFrames) {
+    const std::string rectangle = nested(5, integer(1, 1) + nested(3, reals({0, 0, 40, 40, 15})) + RED_FILL);
+    const std::string ellipse =
+        nested(5, integer(1, 2) + nested(4, reals({0, 0, 20, 5})) + RED_FILL + nested(11, reals({1, 0, 0, 1, 70, 20})));
+    const std::string dashes = nested(2, reals({1, 0, 0, 1})) + reals({4}, 3) + reals({10, 20, 5}, 7);
+    const std::string line = nested(5, nested(2, nested(1, "M0 80H100")) + nested(10, dashes));
+    const std::string content =
+        sprite(opaqueFrame(rectangle + ellipse + line) + opaqueFrame(nested(5, integer(1, 3))) + opaqueFrame(ellipse));
+
+    const QImage first = render(content);
+    for (const QPoint painted : {QPoint(20, 1), {85, 20}, {2, 80}, {30, 80}}) {
+        EXPECT_EQ(first.pixel(painted), RED) << painted.x();
+    }
+    for (const QPoint clear : {QPoint(1, 1), {70, 30}, {7, 80}, {23, 80}}) {
+        EXPECT_EQ(first.pixel(clear), NOTHING) << clear.x();
+    }
+    EXPECT_EQ(render(content, 1), first);
+    EXPECT_EQ(render(content, 2).pixel(20, 1), NOTHING);
+}
+
+TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
+    std::string endlessFrames;
+    while (endlessFrames.size() < 500'000) {
+        endlessFrames += nested(2, "");
+    }
+    const auto withImage = [](const std::string& png) { return deflated(movie(nested(3, nested(2, png)))); };
+    const std::string sound = deflated(movie(""));
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"not deflated", movie("")},
+        {"cut stream", sound.substr(0, sound.size() - 5)},
+        {"cut message", deflated(movie("\x22\x7f"))},
+        {"no size", deflated(nested(2, integer(4, 3)))},
+        {"wrong type", deflated(movie(integer(4, 1)))},
+        {"infinite", deflated(movie(sprite(nested(2, reals({std::numeric_limits<float>::infinity()})))))},
+        {"bad path", deflated(movie(sprite(opaqueFrame(nested(4, "M0")))))},
+        {"cut bitmap", withImage(redPng({9, 9}).substr(0, 50))},
+        {"huge bitmap", withImage(redPng({6000, 6000}))},
+        {"huge when inflated", deflated(movie(nested(9, std::string(17 << 20, 'x'))))},
+        {"endless frames", deflated(movie(sprite(endlessFrames)))},
+    };
+    EXPECT_TRUE(decode(sound));
+    for (const auto& [name, file] : cases) {
+        EXPECT_FALSE(decode(file)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace kovira::desktop::svga
