@@ -7,6 +7,7 @@
 
 #include "desktop/paint/qt_types.h"
 #include "host/shell/shell.h"
+#include "host/value/text.h"
 
 namespace kovira::desktop {
 namespace {
@@ -118,10 +119,22 @@ void InputEditor::send(QEvent& event) {
     const QString before = line_.text();
     QCoreApplication::sendEvent(&line_, &event);
     if (line_.text() != before) {
+        dropExcess();
         const auto keptAlive = input()->shared_from_this();
         input()->edit(line_.text().toStdString());
     }
     cursorMoved();
+}
+
+void InputEditor::dropExcess() {
+    const int most = input()->options().maxLength;
+    const int excess = characterCount(line_.text().toStdString()) - most;
+    if (most <= 0 || excess <= 0) return;
+
+    const std::string head = line_.text().left(line_.cursorPosition()).toStdString();
+    const auto kept = QString::fromStdString(firstCharacters(head, std::max(0, characterCount(head) - excess))).size();
+    line_.setSelection(static_cast<int>(kept), line_.cursorPosition() - static_cast<int>(kept));
+    line_.insert({});
 }
 
 void InputEditor::cursorMoved() {

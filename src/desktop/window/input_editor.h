@@ -39,6 +39,8 @@ private:
     Point inputOrigin() const;
     void readInput();
     void send(QEvent& event);
+    /// Takes what is over the length cap from what was just typed; the input would take it from the end.
+    void dropExcess();
     /// Shows the caret, and starts its blinking over.
     void cursorMoved();
 
