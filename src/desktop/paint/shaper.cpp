@@ -83,7 +83,6 @@ void Shaper::prepare(QTextLayout& layout, const StyledText& text) const {
 
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
-    option.setUseDesignMetrics(true);
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
@@ -24,6 +25,19 @@ QImage looksOf(const Paragraph& paragraph, double width = UNBOUNDED) {
     QPainter painter(&image);
     PreparedText(paragraph, width).paint(painter, WHITE);
     return image;
+}
+
+/// Qt counts in 64ths of a point, and rounds each character down.
+double rounded(double points) {
+    return std::round(points * 4) / 4;
+}
+
+std::vector<QRectF> boxesOf(const TextLayout& layout, std::size_t span) {
+    std::vector<QRectF> boxes;
+    for (const Rect& box : layout.spanBoxes(span)) {
+        boxes.emplace_back(rounded(box.x), box.y, rounded(box.width), box.height);
+    }
+    return boxes;
 }
 
 TEST(Typesetter, BreaksAndShortensLines) {
@@ -58,7 +72,10 @@ TEST(Typesetter, BreaksAndShortensLines) {
 
 TEST(Typesetter, MeasuresAsAPhoneDoes) {
     Typesetter typesetter;
-    const auto sizeOf = [&](const Paragraph& paragraph) { return typesetter.layOut(paragraph, UNBOUNDED)->size(); };
+    const auto sizeOf = [&](const Paragraph& paragraph) {
+        const Size size = typesetter.layOut(paragraph, UNBOUNDED)->size();
+        return Size{rounded(size.width), size.height};
+    };
 
     EXPECT_EQ(sizeOf(plain("")), (Size{0, 24}));
     EXPECT_EQ(sizeOf({.font = FONT}), (Size{0, 24}));
@@ -76,8 +93,8 @@ TEST(Typesetter, ASpanHasABoxOnEachOfItsLinesAndNoneOnceCutAway) {
                         .maxLines = 0,
                         .alignment = Right};
     const PreparedText wrapped(paragraph, 100);
-    EXPECT_THAT(wrapped.spanBoxes(1), testing::ElementsAre(Rect{60, 0, 40, 24}, Rect{30, 24, 40, 36}));
-    EXPECT_THAT(wrapped.spanBoxes(2), testing::ElementsAre(Rect{70, 24, 30, 36}));
+    EXPECT_THAT(boxesOf(wrapped, 1), testing::ElementsAre(QRectF(60, 0, 40, 24), QRectF(30, 24, 40, 36)));
+    EXPECT_THAT(boxesOf(wrapped, 2), testing::ElementsAre(QRectF(70, 24, 30, 36)));
 
     paragraph.maxLines = 1;
     const PreparedText cut(paragraph, 100);

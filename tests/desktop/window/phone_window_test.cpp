@@ -75,7 +75,7 @@ TEST_F(PhoneWindowTest, ACompositionCountsOnlyOnceItIsCommitted) {
 
     commit("你好世界");
     EXPECT_EQ(input.text(), "你好世");
-    EXPECT_EQ(caret().x(), 60);
+    EXPECT_NEAR(caret().x(), 60, 0.1);
 
     press(Qt::Key_Escape);
     EXPECT_FALSE(window.testAttribute(Qt::WA_InputMethodEnabled));
