@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -96,6 +97,7 @@ public:
     void delay(std::string_view name, double seconds);
     Outcome outcomeOf(std::string_view name) const;
     double delayOf(std::string_view name) const;
+    bool has(NativeFeature feature) const;
 
     void set(Fact fact, bool value = true);
     bool is(Fact fact) const;
@@ -114,9 +116,10 @@ public:
 
     // For the stand-ins of the single objects.
 
-    /// None before the shell has started, and once it is ending.
-    Shell* shell() const { return shell_; }
-    Hud* hud() const { return hud_.get(); }
+    Shell& shell() const { return *shell_; }
+    Hud& hud() const { return *hud_; }
+    /// Opens an entry, or a plain page in its place if no bundle has it.
+    void openEntry(std::string_view entry) const;
     /// A name that no earlier call gave, for a picture or a file.
     std::string newName(std::string_view prefix);
 
@@ -126,6 +129,7 @@ private:
         double seconds = 0;
     };
 
+    Behaviour& behaviourOf(std::string_view operation);
     Store openStore(const std::string& name) const;
     Store& storeOfUser(std::string_view kind);
 
@@ -135,6 +139,7 @@ private:
     Store preferences_;
     std::map<std::string, Store> userStores_;
     std::map<std::string_view, Behaviour> behaviours_;
+    std::set<NativeFeature> absent_;
     Shell* shell_ = nullptr;
     std::unique_ptr<Hud> hud_;
 };
