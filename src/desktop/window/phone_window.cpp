@@ -144,17 +144,23 @@ void PhoneWindow::wheelEvent(QWheelEvent* event) {
 
 void PhoneWindow::keyPressEvent(QKeyEvent* event) {
     realTime_.catchUp();
-    if (event->key() == Qt::Key_F2) {
-        shell_.isInForeground() ? shell_.leaveApp() : shell_.returnToApp();
+    const int key = event->key();
+    const bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key != Qt::Key_F2 && key != Qt::Key_Escape && !isReturn) {
+        if (reachesPages()) editor_.type(*event);
         return;
     }
-    if (!reachesPages()) return;
 
-    switch (event->key()) {
-        case Qt::Key_Escape: shell_.back(); break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: shell_.pressReturn(); break;
-        default: editor_.type(*event);
+    // Held down, these would close window after window, or send one message many times.
+    if (event->isAutoRepeat()) return;
+    if (!shell_.isInForeground()) {
+        if (key == Qt::Key_F2) shell_.returnToApp();
+    } else if (key == Qt::Key_F2) {
+        shell_.leaveApp();
+    } else if (isReturn) {
+        shell_.pressReturn();
+    } else {
+        shell_.back();
     }
 }
 
