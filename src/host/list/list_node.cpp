@@ -35,9 +35,9 @@ void ListNode::setAxis(Axis axis) {
 
 void ListNode::setScrolls(bool scrolls) {
     scrolls_ = scrolls;
-    if (scrolls || scroller_.isAtRest()) return;
-    scroller_.stop();
-    moved();
+    if (scrolls) return;
+    viewport_.scroller().stop();
+    invalidateLayout();
 }
 
 RowSource::Questions& ListNode::changeQuestions() {
@@ -54,16 +54,10 @@ ListNode::Reports& ListNode::changeReports() {
 
 void ListNode::dropCallbacks() {
     Node::dropCallbacks();
-    scroller_.stop();
+    viewport_.scroller().stop();
     source_.questions() = {};
     reports_ = {};
     cells_.clear();
-}
-
-void ListNode::leavingStage() {
-    if (scroller_.isAtRest()) return;
-    scroller_.stop();
-    invalidateLayout();
 }
 
 // Requests
@@ -74,7 +68,7 @@ void ListNode::reload() {
         takeRows();
         cells_.markStale();
         if (before > 0) rowsGained_ += placement_.count() - before;
-        settleOffset();
+        viewport_.settle();
     });
 }
 
@@ -90,26 +84,24 @@ void ListNode::reloadRow(Index index) {
 }
 
 void ListNode::insertRows(int first, int count) {
-    whenFree([this, first, count] {
-        if (count < 1) return;
+    if (count < 1) return;
+    whenFree([this, first, count, hasWaited = isBusy_] {
         if (first < 1 || first > source_.rowCount(1) + 1) return reload();
         addRows(first - 1, count);
+        // Meanwhile, cells may have been filled from the new rows under the old numbers.
+        if (hasWaited) cells_.markStale();
     });
 }
 
 void ListNode::scrollToOffset(double offset, bool animated) {
     whenFree([this, offset, animated] {
-        const double distance = offset - this->offset();
-        const bool adjustsRowGoal = goal_ && goal_->row && offset > 0 && std::abs(distance) < viewportLength();
-        if (adjustsRowGoal) return moveTo({goal_->row, goal_->offset + distance}, animated);
-        if (animated) return moveTo({.offset = offset}, true);
-        learnFromJump(distance);
-        jumpTo(offset);
+        if (!animated) learnFromJump(offset - this->offset());
+        viewport_.scrollToOffset(offset, animated);
     });
 }
 
 void ListNode::scrollTo(Index index, bool animated) {
-    whenFree([this, index, animated] { moveTo({index}, animated); });
+    whenFree([this, index, animated] { viewport_.scrollTo(index, animated); });
 }
 
 void ListNode::whenFree(std::function<void()> request) {
@@ -129,7 +121,7 @@ void ListNode::takeRows() {
 }
 
 void ListNode::addRows(int first, int count) {
-    const std::vector<int> inView = itemsInView();
+    const std::vector<int> inView = viewport_.items();
     const int anchor = inView.empty() ? -1 : anchorAmong(inView);
     const double anchorWas = anchor < first ? 0 : placement_.slot(anchor).along;
     const int expected = placement_.count() + count;
@@ -141,44 +133,19 @@ void ListNode::addRows(int first, int count) {
         // More has changed than the page said, so no cell can be trusted.
         cells_.markStale();
     } else if (anchor >= first) {
-        scroller_.place(offset() + placement_.slot(anchor + count).along - anchorWas);
+        viewport_.follow(placement_.slot(anchor + count).along - anchorWas);
     }
-    if (goal_ && goal_->row && goal_->row->section == 1 && goal_->row->row > first) goal_->row->row += count;
-    if (!room_) settleOffset();
-}
-
-void ListNode::moveTo(const Goal& goal, bool animated) {
-    if (animated && room_ && stage() && !scroller_.isDragged()) {
-        goal_.reset();
-        scroller_.glide([this, goal] { return offsetOf(goal); });
-        return;
-    }
-    const double before = offset();
-    scroller_.halt();
-    goal_ = goal;
-    settleOffset();
-    if (offset() != before || (!room_ && goal.row)) owesScroll_ = true;
-}
-
-void ListNode::jumpTo(double offset) {
-    moveTo({.offset = offset}, false);
-    // Between the ends, what matters is that the rows which stay in view move by just the distance asked for.
-    if (room_ && offset > 0 && this->offset() == offset) goal_.reset();
+    viewport_.shiftGoal(first + 1, count);
 }
 
 /// A page that reloads with more rows and then jumps on has put them at the start, and tells by its jump how long they
 /// are. That beats any estimate, and leaves the rows in view exactly where they were.
 void ListNode::learnFromJump(double distance) {
     const int gained = std::exchange(rowsGained_, 0);
-    if (source_.givesLengths() || goal_ || gained < 1 || distance <= 0 || distance > gained * viewportLength()) return;
+    const bool isPlausible = distance > 0 && distance <= gained * viewport_.viewportLength();
+    if (!isPlausible || source_.givesLengths() || viewport_.hasGoal()) return;
     placement_.moveToFront(gained, distance);
     cells_.shift(0, gained);
-}
-
-double ListNode::offsetOf(const Goal& goal) {
-    if (!room_) return goal.row ? 0 : std::max(0.0, goal.offset);
-    if (!goal.row || placement_.count() == 0) return nearestRest(goal.offset);
-    return nearestRest(nearestRest(placement_.slot(source_.itemOf(*goal.row)).along) + goal.offset);
 }
 
 // Scrolling by the user
@@ -190,34 +157,21 @@ bool ListNode::scrollsAlong(Axis axis) const {
 
 void ListNode::beginDrag() {
     const auto keepAlive = shared_from_this();
-    goal_.reset();
-    scroller_.beginDrag();
+    viewport_.dropGoal();
+    viewport_.scroller().beginDrag();
     owesScrollEnd_ = true;
     tell(*this, reports_.dragBegin);
 }
 
 void ListNode::endDrag(double velocity) {
-    if (scroller_.isDragged()) scroller_.coast(velocity);
+    if (viewport_.scroller().isDragged()) viewport_.scroller().coast(velocity);
 }
 
 void ListNode::scrollBy(double distance) {
-    whenFree([this, distance] {
-        jumpTo(offset() + distance);
-        owesScrollEnd_ |= owesScroll_;
-    });
-}
-
-double ListNode::nearestRest(double position) {
-    if (position <= 0) return 0;
-    const double room = room_.value_or(0);
-    const double reach = position + room;
-    const double length = placement_.lengthUpTo(reach);
-    return length == reach ? position : std::max(0.0, length - room);
-}
-
-void ListNode::moved() {
-    goal_.reset();
-    owesScroll_ = true;
+    const double before = offset();
+    viewport_.dropGoal();
+    viewport_.scrollToOffset(before + distance, false);
+    if (offset() != before) owesScrollEnd_ = true;
     invalidateLayout();
 }
 
@@ -232,7 +186,7 @@ Size ListNode::measureContent(Constraint width, Constraint height) {
     // Rows are as wide as they can be, while a strip is only as high as its cells.
     Extent extent{along.size, across.size};
     if (!across.isExact && !(isVertical && std::isfinite(across.size))) {
-        updateCells({room_.value_or(along.size), placement_.breadth()});
+        updateCells({viewport_.room().value_or(along.size), placement_.breadth()});
         extent.breadth = std::min(across.size, naturalBreadth());
     }
     if (!along.isExact) extent.length = naturalLength(extent);
@@ -243,7 +197,7 @@ Size ListNode::measureContent(Constraint width, Constraint height) {
 double ListNode::naturalLength(Extent room) {
     prepareRows(room.breadth);
     if (measuresCells()) {
-        if (!cells_.entries().empty()) updateCells({*room_, room.breadth});
+        if (!cells_.entries().empty()) updateCells({*viewport_.room(), room.breadth});
         const bool overflows = offset() > 0 && placement_.lengthUpTo(room.length) == room.length;
         if (!overflows && !placement_.isMeasuredUpTo(room.length)) updateCells(room);
     }
@@ -254,9 +208,9 @@ void ListNode::arrangeContent(const Rect& box) {
     const auto keepAlive = shared_from_this();
     if (!stage() || layout().gone) return;
     updateCells(extentOf(box.size(), axis_));
-    goal_.reset();
+    viewport_.dropGoal();
     rowsGained_ = 0;
-    contentFits_ = nearestRest(1) < 1;
+    contentFits_ = viewport_.showsEverything();
     arrangeCells(box);
     for (auto& request : std::exchange(waitingRequests_, {})) {
         whenFree(std::move(request));
@@ -276,7 +230,9 @@ void ListNode::prepareRows(double breadth) {
 void ListNode::updateCells(Extent room) {
     prepareRows(room.breadth);
     if (!stage() || isBusy_) return;
-    room_ = room.length;
+    const Insets& insets = layout().padding;
+    const bool isVertical = axis_ == Axis::Vertical;
+    viewport_.resize(room.length, isVertical ? insets.top : insets.left, isVertical ? insets.bottom : insets.right);
     isBusy_ = true;
     showRowsInView();
     isBusy_ = false;
@@ -285,8 +241,8 @@ void ListNode::updateCells(Extent room) {
 /// Works outwards from a row that keeps its place on the screen, one row at a time, since only the true size of each
 /// tells whether the next is in view.
 void ListNode::showRowsInView() {
-    settleOffset();
-    const std::vector<int> expected = itemsInView();
+    viewport_.settle();
+    const std::vector<int> expected = viewport_.items();
     cells_.keepOnly(expected);
     if (expected.empty()) return;
 
@@ -299,34 +255,20 @@ void ListNode::showRowsInView() {
         cells_.show(*item, source_.indexOf(*item));
         measureItem(*item, anchor);
     }
-    cells_.keepOnly(itemsInView());
-}
-
-void ListNode::settleOffset() {
-    if (goal_) {
-        scroller_.place(offsetOf(*goal_));
-    } else if (room_) {
-        scroller_.confine();
-    }
-}
-
-std::vector<int> ListNode::itemsInView() {
-    if (!room_) return {};
-    return placement_.itemsBetween(offset() - leadingInset(), offset() + *room_ + trailingInset());
+    cells_.keepOnly(viewport_.items());
 }
 
 int ListNode::anchorAmong(const std::vector<int>& items) {
-    const bool isHeldAtEnd = goal_ && offset() > 0 && nearestRest(offset() + 1) < offset() + 1;
-    if (isHeldAtEnd) return items.back();
+    if (viewport_.isHeldAtEnd()) return items.back();
     const auto shown = std::ranges::find_if(items, [this](int item) { return cells_.entries().contains(item); });
     return shown == items.end() ? items.front() : *shown;
 }
 
 std::optional<int> ListNode::nextToShow(int anchor) {
     if (!stage()) return std::nullopt;
-    settleOffset();
+    viewport_.settle();
     std::optional<int> nearestBefore;
-    for (const int item : itemsInView()) {
+    for (const int item : viewport_.items()) {
         if (cells_.isFresh(item)) continue;
         if (item >= anchor) return item;
         nearestBefore = item;
@@ -344,7 +286,7 @@ void ListNode::measureItem(int item, int anchor) {
 
     const double anchorWas = placement_.slot(anchor).along;
     placement_.setMeasured(item, extent);
-    scroller_.place(offset() + (placement_.slot(anchor).along - anchorWas));
+    viewport_.follow(placement_.slot(anchor).along - anchorWas);
 }
 
 /// With the cell's own margins, which the constraints include too.
@@ -391,14 +333,6 @@ bool ListNode::measuresCells() const {
     return !source_.givesLengths() || (placement_.flows() && !source_.givesBreadths());
 }
 
-double ListNode::leadingInset() const {
-    return axis_ == Axis::Vertical ? layout().padding.top : layout().padding.left;
-}
-
-double ListNode::trailingInset() const {
-    return axis_ == Axis::Vertical ? layout().padding.bottom : layout().padding.right;
-}
-
 // Reports
 
 void ListNode::offerTouches(Node& cell) {
@@ -420,8 +354,9 @@ std::function<void()> ListNode::touchReport(const Node& cell, std::function<void
 void ListNode::deliverReports() {
     const auto isHeard = [this] { return stage() && !layout().gone; };
     cells_.announce(reports_.willAppear);
-    if (std::exchange(owesScroll_, false) && isHeard()) tell(*this, reports_.scroll, offset());
-    if (scroller_.isAtRest() && std::exchange(owesScrollEnd_, false) && isHeard()) tell(*this, reports_.scrollEnd);
+    if (viewport_.takeScrolled() && isHeard()) tell(*this, reports_.scroll, offset());
+    if (viewport_.scroller().isAtRest() && std::exchange(owesScrollEnd_, false) && isHeard())
+        tell(*this, reports_.scrollEnd);
 }
 
 }  // namespace kovira

@@ -6,7 +6,7 @@
 
 #include "host/list/placement.h"
 #include "host/list/row_source.h"
-#include "host/list/scroller.h"
+#include "host/list/viewport.h"
 #include "host/list/visible_cells.h"
 #include "host/view/node.h"
 #include "host/view/scrollable.h"
@@ -17,7 +17,7 @@ namespace kovira {
 ///
 /// What a page asks changes the counts and the offset at once. The cells follow in the next layout, and the page hears
 /// of it all at the end of that.
-class ListNode final : public Node, public Scrollable, private Scroller::Track {
+class ListNode final : public Node, public Scrollable {
 public:
     struct Reports {
         std::function<void(Index)> select;
@@ -41,7 +41,7 @@ public:
     void reloadRow(Index index);
     void insertRows(int first, int count);
 
-    double offset() const { return scroller_.position(); }
+    double offset() const { return viewport_.offset(); }
     void scrollToOffset(double offset, bool animated);
     void scrollTo(Index index, bool animated);
 
@@ -49,42 +49,29 @@ public:
     void dropCallbacks() override;
 
     bool scrollsAlong(Axis axis) const override;
-    bool isCoasting() const override { return scroller_.isCoasting(); }
+    bool isCoasting() const override { return viewport_.scroller().isCoasting(); }
     void beginDrag() override;
-    void dragBy(double distance) override { scroller_.dragBy(distance); }
+    void dragBy(double distance) override { viewport_.scroller().dragBy(distance); }
     void endDrag(double velocity) override;
     void scrollBy(double distance) override;
 
 private:
-    /// Where the list is asked to go: an offset, counted from the place of a row if there is one.
-    struct Goal {
-        std::optional<Index> row;
-        double offset = 0;
-    };
-
     Size measureContent(Constraint width, Constraint height) override;
     void arrangeContent(const Rect& box) override;
-    void leavingStage() override;
-
-    double nearestRest(double position) override;
-    double viewportLength() const override { return room_.value_or(0) + leadingInset() + trailingInset(); }
-    void moved() override;
+    /// Its last layout may have been cut short by its removal.
+    void enteredStage() override { invalidateLayout(); }
+    void leavingStage() override { viewport_.scroller().stop(); }
 
     // Requests.
     void whenFree(std::function<void()> request);
     void takeRows();
     void addRows(int first, int count);
-    void moveTo(const Goal& goal, bool animated);
-    void jumpTo(double offset);
     void learnFromJump(double distance);
-    double offsetOf(const Goal& goal);
 
     // Layout.
     void prepareRows(double breadth);
     void updateCells(Extent room);
     void showRowsInView();
-    void settleOffset();
-    std::vector<int> itemsInView();
     int anchorAmong(const std::vector<int>& items);
     std::optional<int> nextToShow(int anchor);
     void measureItem(int item, int anchor);
@@ -93,8 +80,6 @@ private:
     double naturalBreadth();
     void arrangeCells(const Rect& box);
     bool measuresCells() const;
-    double leadingInset() const;
-    double trailingInset() const;
 
     // Reports.
     void offerTouches(Node& cell);
@@ -104,15 +89,11 @@ private:
     RowSource source_{*this};
     Placement placement_;
     VisibleCells cells_{*this};
-    Scroller scroller_{*this, *this};
+    Viewport viewport_{*this, source_, placement_};
     Reports reports_;
     Axis axis_ = Axis::Vertical;
     bool scrolls_ = true;
 
-    /// The length inside the insets. None before the first layout.
-    std::optional<double> room_;
-    /// Holds through the next layout, however that corrects the estimates.
-    std::optional<Goal> goal_;
     /// How many rows the reloads since the last layout have added.
     int rowsGained_ = 0;
     bool needsRows_ = true;
@@ -122,7 +103,6 @@ private:
     bool isBusy_ = false;
     std::vector<std::function<void()>> waitingRequests_;
 
-    bool owesScroll_ = false;
     bool owesScrollEnd_ = false;
 };
 

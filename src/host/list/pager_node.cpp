@@ -107,9 +107,14 @@ void PagerNode::arrangeContent(const Rect& box) {
     }
 }
 
+void PagerNode::enteredStage() {
+    rest();
+    awaitAdvance();
+}
+
 void PagerNode::leavingStage() {
     nextAdvance_.cancel();
-    if (!scroller_.isAtRest()) rest();
+    scroller_.stop();
 }
 
 double PagerNode::nearestRest(double position) {

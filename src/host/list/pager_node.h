@@ -44,7 +44,7 @@ public:
 private:
     Size measureContent(Constraint width, Constraint height) override;
     void arrangeContent(const Rect& box) override;
-    void enteredStage() override { awaitAdvance(); }
+    void enteredStage() override;
     void leavingStage() override;
 
     double nearestRest(double position) override;

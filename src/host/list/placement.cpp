@@ -57,7 +57,8 @@ void Placement::setMeasured(int item, Extent extent) {
     unplaceFrom(item);
     if (extent.length <= 0) return;
     measuredSum_ = {measuredSum_.length + extent.length, measuredSum_.breadth + extent.breadth};
-    ++measuredCount_;
+    // The first measurement replaces every guess.
+    if (++measuredCount_ == 1) unplaceFrom(0);
 }
 
 void Placement::moveToFront(int count, double length) {
@@ -110,8 +111,7 @@ Placement::Grid Placement::grid() const {
     return {.lineSpacing = std::get<TableLayout>(layout_).lineSpacing};
 }
 
-Extent Placement::estimate() const {
-    if (measuredCount_ == 0) return FIRST_GUESS;
+Extent Placement::meanExtent() const {
     return {measuredSum_.length / measuredCount_, measuredSum_.breadth / measuredCount_};
 }
 
@@ -126,9 +126,11 @@ void Placement::placeBeyond(double position) {
 }
 
 void Placement::placeNext() {
-    Item& item = items_[placed_.size()];
+    Item& stored = items_[placed_.size()];
     // An item keeps its estimate, so that better ones later do not move what lies behind the viewport.
-    if (!item.extent) item.extent = estimate();
+    if (!stored.extent && measuredCount_ > 0) stored.extent = meanExtent();
+    Item item = stored;
+    if (!item.extent) item.extent = FIRST_GUESS;
     Placed next = flows()                                            ? nextInFlow(item)
                   : std::holds_alternative<WaterfallLayout>(layout_) ? nextInColumns(item)
                                                                      : nextInSpans(item);

@@ -98,7 +98,7 @@ private:
     };
 
     Grid grid() const;
-    Extent estimate() const;
+    Extent meanExtent() const;
     void unplaceFrom(int item);
     void placeBeyond(double position);
     void placeNext();

@@ -64,7 +64,9 @@ void RowSource::describe(Index index, Axis axis, Item& item) const {
         const Size size = questions_.cellSize(index);
         item.extent = extentOf({std::max(0.0, size.width), std::max(0.0, size.height)}, axis);
     } else if (questions_.rowLength) {
-        item.extent = Extent{std::max(0.0, questions_.rowLength(index))};
+        // Only a flow heeds the breadth, and takes the cell for a square until it has measured it.
+        const double length = std::max(0.0, questions_.rowLength(index));
+        item.extent = Extent{length, length};
     }
 }
 
