@@ -28,6 +28,7 @@ struct Presentation {
     static Presentation sheet(double height = 0) { return {Kind::Sheet, height}; }
     static Presentation dialog() { return {Kind::Dialog}; }
     static Presentation card() { return {Kind::Card}; }
+    Presentation withIndicator() const { return {kind, height, true}; }
 
     Kind kind = Kind::Page;
     double height = 0;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "pages/common/kit.h"
+
+namespace kovira::friends::friendlist {
+
+/// The banner of a friend-slot upgrade that the user has yet to activate.
+class UnactiveUpgradeCell : public Row {
+public:
+    void init(Cell cell, const std::function<void()>& onTap);
+    void fillData(const Map& row);
+
+private:
+    Label titleView_ = Label().font(16).bold();
+    Label descView_ = Label().font(12).color(TEXT_SECONDARY);
+    Label btnTextView_ = Label().font(14).bold().color(ACCENT);
+};
+
+/// The banner of a running upgrade. The page drives its count-down.
+class ActiveUpgradeCell : public Row {
+public:
+    explicit ActiveUpgradeCell(Context& context) : context_(context) {}
+
+    void init(Cell cell);
+    void fillData(const Map& row);
+    /// Writes into the row itself, so that a later fill starts from the latest value.
+    void updateTime(std::int64_t secondsLeft);
+    void updateDesc();
+
+private:
+    Context& context_;
+    Map data_;
+    Label titleView_ = Label().font(16).bold();
+    Label descView_ = Label().font(12).color(ACCENT);
+    Label btnTextView_ = Label().font(14).bold().color(ACCENT);
+};
+
+}  // namespace kovira::friends::friendlist

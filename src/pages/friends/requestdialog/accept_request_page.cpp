@@ -1,0 +1,94 @@
+#include "pages/friends/requestdialog/accept_request_page.h"
+
+#include "pages/common/friend_relation.h"
+#include "pages/friends/requestdialog/common.h"
+#include "runtime/nuv/interp.h"
+
+namespace kovira::friends::requestdialog {
+
+void AcceptRequestpage::onCreate() {
+    initView();
+    initEvent();
+    exposure();
+}
+
+void AcceptRequestpage::initView() {
+    const Map user = data_.map("userinfo");
+    const std::string school = data_.text("showSchool");
+    const std::string reason = data_.text("inviteReason");
+
+    dialog_.tvTitle.text("朋友申请请求");
+    dialog_.ivAvatar.url(user.text("avatar")).onTap([this] {
+        gotoPersonalProfile(context_, data_.text("remoteid"), "window_invite");
+    });
+    dialog_.tvName.text(user.text("name"));
+    dialog_.tvSchool.text(school).hidden(school.empty());
+    dialog_.tvReason.text(reason);
+    dialog_.reasonContainer.hidden(reason.empty());
+    for (int index = 1; RecView & line : dialog_.recViews) {
+        line.fillData(data_.array("relationTags").map(index++));
+    }
+    dialog_.tvOk.text("接受").onTap([this] { accept(); });
+    dialog_.tvCancel.text("不接受").onTap([this] { refuse(); });
+
+    context_.window().add(contentView_.add(dialog_.contentView).fillParent().background(GROUND.withAlpha(0.97)));
+}
+
+void AcceptRequestpage::initEvent() {
+    const auto settledAs = [this](CloseType type) {
+        return [this, type](const Map& request) {
+            if (request.text("remoteid") == data_.text("remoteid")) hideThenClosePage(type);
+        };
+    };
+    onEvent(context_, ACCEPT_FRIEND_REQUEST, settledAs(CloseType::Accept));
+    onEvent(context_, REFUSE_FRIEND_REQUEST, settledAs(CloseType::Refuse));
+
+    context_.window().onAppear([this] {
+        if (closeWhenAppear_) closePage(*closeWhenAppear_);
+    });
+    context_.window().onDestroy([this] {
+        postEvent(context_, REFRESH_FRIEND_LIST, NATIVE + ZYL, Map());
+        nuv::println(REFRESH_FRIEND_LIST);
+    });
+}
+
+void AcceptRequestpage::exposure() {
+    httpHeler_.doPost(ErrorToast::Off, "/ext/kovira/notify/look", {{"notifyId", data_.text("notifyId")}});
+    context_.track("receive_invite_pageshow", data_.map("logMap"));
+}
+
+void AcceptRequestpage::accept() {
+    const Map params{{"remoteid", data_.text("remoteid")}, {"type", data_.text("source")}, {"pageSource", "window"}};
+    httpHeler_.doPost(ErrorToast::Off, "/ext/kovira/relation/accept", params, [this](const Reply& reply) {
+        if (!claims(reply)) return;
+        if (reply.ok()) return closePage(CloseType::Accept);
+
+        const auto giveUp = [this] { closePage(CloseType::Other); };
+        if (reply.code == FRIEND_FULL_CODE) return showFriendFullDialog(context_, giveUp, giveUp);
+        toastUnlessEmpty(context_, reply.message);
+        giveUp();
+    });
+}
+
+void AcceptRequestpage::refuse() {
+    const Map params{{"remoteid", data_.text("remoteid")}, {"type", "inviteCode"}, {"pageSource", ""}};
+    httpHeler_.doPost(ErrorToast::On, "/ext/kovira/relation/refuse", params, [this](const Reply& reply) {
+        if (claims(reply)) closePage(reply.ok() ? CloseType::Refuse : CloseType::Other);
+    });
+}
+
+void AcceptRequestpage::hideThenClosePage(CloseType type) {
+    closeWhenAppear_ = type;
+    contentView_.hidden();
+}
+
+void AcceptRequestpage::closePage(CloseType type) {
+    if (context_.window().isClosed()) return;
+    if (type != CloseType::Other) {
+        postEvent(context_, "ALERT_HANDLE_FRIEND_REQUEST", ALL_RUNTIMES,
+                  Map{{"type", type == CloseType::Accept ? "accept" : "refuse"}});
+    }
+    context_.navigator().close();
+}
+
+}  // namespace kovira::friends::requestdialog

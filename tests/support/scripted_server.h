@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/network/fetcher.h"
+#include "host/shell/http_transport.h"
+#include "host/shell/scheduler.h"
+#include "sample/api.h"
+
+namespace kovira {
+
+/// A successful reply.
+Map ok(const Value& data = Map(), std::string_view message = "");
+Map refusal(std::int64_t code, std::string_view message, const Value& data = Map());
+
+/// The API and image hosts of a test, in process. A path answers as the sample server does, unless the test says
+/// otherwise. Paths are written whole: "/ext/kovira/relation/accept".
+class ScriptedServer final : public HttpTransport, public desktop::Fetcher {
+public:
+    struct Request {
+        std::string path;
+        Map params;
+    };
+
+    explicit ScriptedServer(Scheduler& scheduler);
+
+    /// From now on, the path answers with this envelope.
+    void reply(const std::string& path, const Map& envelope) { script_[path] = envelope; }
+    /// From now on, the path brings no response.
+    void drop(const std::string& path) { script_[path] = std::nullopt; }
+    /// From now on, the path answers as the sample server does.
+    void restore(const std::string& path) { script_.erase(path); }
+    /// From now on, the path's requests wait for `release`.
+    void hold(const std::string& path) { heldPaths_.insert(path); }
+    /// Answers a waiting request, counted from the oldest, as the path answers now. The page hears at the next step.
+    void release(const std::string& path, int nth = 1);
+    /// From now on, the picture or medium of that file name fails to load.
+    void lose(const std::string& fileName) { lostFiles_.insert(fileName); }
+
+    const std::vector<Request>& requests() const { return requests_; }
+    /// The parameters of each request to the path.
+    std::vector<Map> requests(std::string_view path) const;
+    int count(std::string_view path) const;
+    /// Fails the test if there was none.
+    Map last(std::string_view path) const;
+
+    sample::Api& sample() { return *sample_; }
+    /// Draws the sample's pictures, which is slow. Otherwise every picture is one small square.
+    void drawPictures() { drawsPictures_ = true; }
+    /// Forgets the script, the requests, and what they changed.
+    void reset();
+
+    void post(const std::string& url, std::string body, HttpTransport::Completion completion) override;
+    void fetch(const std::string& url, Fetcher::Completion completion) override;
+
+private:
+    struct Waiting {
+        Request request;
+        HttpTransport::Completion completion;
+    };
+
+    void answer(const Waiting& waiting);
+    std::optional<QByteArray> bytesOf(const std::string& url) const;
+
+    Scheduler& scheduler_;
+    std::optional<sample::Api> sample_;
+    std::map<std::string, std::optional<Map>> script_;
+    std::set<std::string> heldPaths_;
+    std::set<std::string> lostFiles_;
+    std::vector<Waiting> waiting_;
+    std::vector<Request> requests_;
+    bool drawsPictures_ = false;
+};
+
+}  // namespace kovira
