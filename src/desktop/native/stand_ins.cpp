@@ -135,13 +135,13 @@ void StandIns::openRoute(const Route& route) {
 
 void StandIns::behave(std::string_view name, Outcome outcome) {
     const auto feature = std::ranges::find(FEATURES, name, [](const auto& entry) { return entry.first; });
-    if (feature == FEATURES.end()) {
-        if (outcome == Outcome::Absent) throw std::invalid_argument("No host lacks " + std::string(name));
-        behaviourOf(name).outcome = outcome;
-    } else if (outcome == Outcome::Succeed) {
+    if (outcome == Outcome::Absent) {
+        if (feature == FEATURES.end()) throw std::invalid_argument("No host lacks " + std::string(name));
+        absent_.insert(feature->second);
+    } else if (outcome == Outcome::Succeed && feature != FEATURES.end()) {
         absent_.erase(feature->second);
     } else {
-        absent_.insert(feature->second);
+        behaviourOf(name).outcome = outcome;
     }
 }
 
