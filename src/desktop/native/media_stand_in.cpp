@@ -12,7 +12,7 @@ namespace kovira::desktop {
 namespace {
 
 constexpr const char* ADD_MASK = "KVPropsHelper.addMask";
-constexpr int CLIP_SECONDS = 3;
+constexpr int CLIP_SECONDS = 4;
 
 }  // namespace
 
