@@ -1,0 +1,76 @@
+#include <QTemporaryDir>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "desktop/native/stand_ins.h"
+
+namespace kovira::desktop {
+namespace {
+
+class Stores : public testing::Test {
+protected:
+    static Map user(std::string_view id) { return {{"userinfo", Map{{"userId", id}}}}; }
+
+    QTemporaryDir temporary;
+    std::filesystem::path folder = std::filesystem::path(temporary.path().toStdString()) / "stores";
+};
+
+TEST_F(Stores, LastAcrossRunsAndKeepUsersApart) {
+    const Map friends{{"list", Array{"u2"}}};
+    {
+        StandIns first({.storeFolder = folder, .profile = user("u1")});
+        first.userStore().put("invite_reason_on", 1);
+        first.deviceStore().put("seen", true);
+        first.preferences().put("showSchoolTop", "1");
+        first.setFriendListCache(friends);
+        first.set(Fact::PrivacyAgreed);
+    }
+    StandIns second({.storeFolder = folder});
+    EXPECT_EQ(second.profile(), user("u1"));
+    EXPECT_EQ(second.userStore().get("invite_reason_on"), Value(1));
+    EXPECT_EQ(second.preferences().get("showSchoolTop"), Value("1"));
+    EXPECT_EQ(second.friendListCache(), friends);
+    EXPECT_TRUE(second.is(Fact::PrivacyAgreed));
+
+    second.setProfile(user("u2"));
+    EXPECT_TRUE(second.userStore().get("invite_reason_on").isAbsent());
+    EXPECT_TRUE(second.friendListCache().empty());
+    EXPECT_EQ(second.deviceStore().get("seen"), Value(true));
+}
+
+TEST_F(Stores, AUserIdCannotNameAnotherFolder) {
+    StandIns app({.storeFolder = folder, .profile = user("/../../outside")});
+    app.userStore().put("key", 1);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.parent_path())) {
+        EXPECT_TRUE(entry.path() == folder || entry.path().parent_path() == folder) << entry.path();
+    }
+}
+
+TEST_F(Stores, ADamagedOneIsSetAsideAndNeverOverwritten) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "device.json";
+    for (const std::string aside : {"device.json.damaged", "device.json.damaged2"}) {
+        std::ofstream(file) << "{" << aside;
+        testing::internal::CaptureStderr();
+        Store(file).put("key", 1);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(aside));
+
+        std::string kept;
+        std::ifstream(folder / aside) >> kept;
+        EXPECT_EQ(kept, "{" + aside);
+        EXPECT_EQ(Store(file).get("key"), Value(1));
+    }
+}
+
+TEST_F(Stores, HoldCopies) {
+    Store store;
+    Map record{{"count", 1}};
+    store.put("record", record);
+    record.put("count", 2);
+    store.get("record").asMap()->put("count", 3);
+    EXPECT_EQ(store.get("record").asMap()->integer("count"), 1);
+}
+
+}  // namespace
+}  // namespace kovira::desktop
