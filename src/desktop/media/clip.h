@@ -33,6 +33,8 @@ public:
     Clip& operator=(const Clip&) = delete;
     ~Clip();
 
+    /// Neither ready nor failed yet.
+    bool isOpening() const { return opening_ != nullptr; }
     /// In seconds.
     double duration() const;
     /// Off screen, or without an audio device, a clip is never heard.

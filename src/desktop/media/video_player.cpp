@@ -14,10 +14,7 @@ void VideoPlayer::paint(QPainter& painter, Size size) {
 }
 
 void VideoPlayer::update() {
-    if (!isPlaying()) {
-        if (load_ && load_->clip) load_->clip->pause();
-        return;
-    }
+    if (!isPlaying()) return pause();
     if (!load_) return fetch();
     if (!load_->bytes) return;
 
@@ -29,6 +26,16 @@ void VideoPlayer::update() {
 void VideoPlayer::unload() {
     load_.reset();
     invalidatePaint();
+}
+
+void VideoPlayer::pause() {
+    if (!load_ || !load_->clip) return;
+    if (load_->clip->isOpening()) {
+        // Paused, it would never reach its first frame.
+        load_->clip.reset();
+    } else {
+        load_->clip->pause();
+    }
 }
 
 void VideoPlayer::fetch() {

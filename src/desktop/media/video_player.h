@@ -32,6 +32,7 @@ private:
 
     void update() override;
     void unload() override;
+    void pause();
     void fetch();
     Clip::Listener listener();
     void ended();

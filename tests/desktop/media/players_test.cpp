@@ -3,8 +3,12 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QThread>
+#include <fstream>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -123,6 +127,17 @@ TEST_F(VideoTest, ShowsAFrameOnceItHasStartedAndHoldsItWhilePaused) {
     EXPECT_THAT(log, ElementsAre("started"));
 }
 
+TEST_F(VideoTest, PausedBeforeItsFirstFrameItKeepsNobodyWaitingAndStartsLater) {
+    video.src("/clip.mp4").play();
+    scheduler.advance(0);
+    video.pause();
+    EXPECT_FALSE(scheduler.hasWork());
+
+    video.play();
+    pass();
+    EXPECT_THAT(log, ElementsAre("started"));
+}
+
 TEST_F(VideoTest, LoopsOnlyIfToldTo) {
     constexpr auto PAST_THE_END = 4600ms;
     KVVideoView looping(page);
@@ -157,7 +172,14 @@ TEST_F(VideoTest, PlaysOnlyWhileItIsInAWindow) {
 TEST_F(VideoTest, ShowsNothingOfWhatItCannotOrMustNotPlay) {
     files["/cut.mp4"] = QByteArray(sample::findMedia("/clip.mp4")->data(), 300);
     files["/no-frames.mp4"] = QByteArray(sample::findMedia("/clip.mp4")->data(), 2200);
-    files["/playlist.mp4"] = "ffconcat version 1.0\nfile clip.mp4\n";
+    // A playlist that names a local file, which is there to be played.
+    const QTemporaryDir folder;
+    const QString home = QDir::currentPath();
+    const auto goHome = qScopeGuard([&] { QDir::setCurrent(home); });
+    QDir::setCurrent(folder.path());
+    std::ofstream("private.mp4") << *sample::findMedia("/clip.mp4");
+    files["/playlist.mp4"] = "ffconcat version 1.0\nfile private.mp4\n";
+
     for (const char* url : {"", "/missing.mp4", "/cut.mp4", "/no-frames.mp4", "/playlist.mp4", "/voice.wav"}) {
         video.src(url).play();
         pass();
