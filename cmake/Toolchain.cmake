@@ -23,7 +23,6 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
+# With other linkers, traces lose their line numbers.
+find_program(MOLD mold REQUIRED)
+add_link_options(-fuse-ld=mold)
