@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "host/shell/scheduler.h"
 #include "host/view/input_node.h"
@@ -44,9 +43,8 @@ bool paintsOver(const Node& node, Point point) {
 bool isCovered(const Node& node, Node& surface, Point point) {
     const Node* target = tapTargetAt(surface, point);
     for (const Node* branch = &node; const Node* parent = branch->parent(); branch = parent) {
-        for (const auto& sibling : parent->children() | std::views::reverse) {
-            if (sibling.get() == branch) break;
-            if (isWithin(target, *sibling) && paintsOver(*sibling, point - parent->toWindow({}))) return true;
+        for (auto sibling = parent->children().rbegin(); sibling->get() != branch; ++sibling) {
+            if (isWithin(target, **sibling) && paintsOver(**sibling, point - parent->toWindow({}))) return true;
         }
     }
     return false;
@@ -175,10 +173,10 @@ void Driver::back() {
 
 std::vector<Sighting> Driver::sightings() const {
     std::vector<Sighting> all;
-    for (const auto& window : shell_.windows() | std::views::reverse) {
-        const std::vector<Sighting> inWindow = survey(*window);
+    for (auto window = shell_.windows().rbegin(); window != shell_.windows().rend(); ++window) {
+        const std::vector<Sighting> inWindow = survey(**window);
         all.insert(all.begin(), inWindow.begin(), inWindow.end());
-        if (!isAlert(*window)) break;
+        if (!isAlert(**window)) break;
     }
     return all;
 }
