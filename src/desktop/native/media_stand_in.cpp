@@ -60,8 +60,8 @@ void MediaStandIn::addMask(std::string_view mediaUrl, std::string_view packageUr
            [this, isVideo = kind == "video", callback = std::move(callback)](bool succeeds) {
                if (!succeeds) return callback(false, {});
                const std::string photo = newPhotoUrl();
-               callback(true,
-                        isVideo ? Map{{"url", clipUrl()}, {"cover", photo}} : Map{{"url", photo}, {"urlSmall", photo}});
+               if (isVideo) return callback(true, {{"url", clipUrl()}, {"cover", photo}});
+               callback(true, {{"url", photo}, {"urlSmall", photo}});
            });
 }
 
