@@ -55,8 +55,7 @@ void App::launch() {
     if (phone_.standIns().profile() || !shell().findEntry(StandIns::LAUNCH_ENTRY)) {
         open(StandIns::HOME_ROUTE, std::nullopt);
     } else {
-        // Nothing lies beneath it.
-        shell().openEntry(StandIns::LAUNCH_ENTRY, {}).lock()->setBackKeyEnabled(false);
+        phone_.standIns().openLaunchScreen();
     }
 }
 

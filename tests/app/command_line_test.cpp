@@ -98,7 +98,7 @@ TEST_F(CommandLine, ReportsWhatThePageDid) {
     EXPECT_EQ(report(), parseMap(R"({
         "closed": false,
         "loading": true,
-        "texts": ["tell", "a:b c", "later", "load", "raise"],
+        "texts": ["tell", "a:b c", "later", "load", "sign out", "raise"],
         "toasts": ["done"],
         "events": [{"name": "PING", "envelope": {"n": 1}}],
         "routes": [{"pageName": "SingleChatPage", "param": {"n": 3}}],
@@ -202,8 +202,8 @@ TEST_F(CommandLine, TheHomeMenuOpensAnEntryWithItsSampleInput) {
     EXPECT_EQ(report().array("routes"), Array());
 }
 
-TEST_F(CommandLine, GoingHomeReplacesEveryWindow) {
-    open("Login/guideIndexNuv", {"tap:enter", "back"});
+TEST_F(CommandLine, BackLeavesNeitherTheLaunchScreenNorTheHomeThatReplacesIt) {
+    EXPECT_EQ(open("probe/controlsNuv", {"tap:sign out", "back", "tap:enter", "back"}).exitCode, 0);
     EXPECT_EQ(report().get("closed"), true);
     EXPECT_THAT(reported("texts"), AllOf(Contains("Kovira"), Not(Contains("enter"))));
 }

@@ -49,6 +49,7 @@ void showControls(Context& context) {
         Label("a:b c").onLongPress([=] { toast("held"); }),
         Label("later").onTap([=, &context] { context.after(60, [=] { toast("due"); }); }),
         Label("load").onTap([&context] { context.toast().showLoading(); }),
+        Label("sign out").onTap([&context] { context.utility().logoutAction(); }),
         Label("raise").onTap([] { throw std::runtime_error("out of order"); }),
         field,
     }

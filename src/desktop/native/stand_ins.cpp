@@ -193,6 +193,13 @@ void StandIns::setProfile(const std::optional<Map>& profile) {
     app_.put(PROFILE_KEY, profile ? Value(*profile) : Value());
 }
 
+void StandIns::openLaunchScreen() const {
+    // The page may put up a dialog of its own at once.
+    const std::size_t place = shell().windows().size();
+    openEntry(LAUNCH_ENTRY);
+    shell().windows().at(place)->setBackKeyEnabled(false);
+}
+
 void StandIns::openEntry(std::string_view entry) const {
     if (shell().openEntry(entry, {}).expired()) presentRoutePage(shell(), {std::string(entry)});
 }

@@ -87,6 +87,8 @@ public:
     void attach(Shell* shell) override;
     std::unique_ptr<Native> connect(Context& context) override;
     void openRoute(const Route& route) override;
+    /// Back does not close it, since nothing lies beneath.
+    void openLaunchScreen() const;
 
     // The controls. A name that they do not know raises `std::invalid_argument`.
 

@@ -37,7 +37,7 @@ void UtilityStandIn::logoutAction() {
     record("KVBaseUtility.logoutAction");
     app().setProfile(std::nullopt);
     app().shell().closeAll();
-    app().openEntry(StandIns::LAUNCH_ENTRY);
+    app().openLaunchScreen();
 }
 
 bool UtilityStandIn::getUserBoolean(std::string_view key, bool fallback) {
