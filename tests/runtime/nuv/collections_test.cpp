@@ -53,6 +53,7 @@ TEST(NuvList, AnIndexOutOfRangeThrowsAndChangesNothing) {
 TEST(NuvList, ObjectsMatchByIdentityUnlessTheyHaveEquals) {
     const kovira::Map row{{"id", 1}};
     EXPECT_EQ((NuvList<kovira::Map>{row.clone(), row}.indexOf(row)), 2);
+    EXPECT_EQ((NuvList<Value>{row.clone(), row}.indexOf(row)), 2);
 
     struct User {
         bool equals(const User& other) const { return id == other.id; }

@@ -35,4 +35,12 @@ bool matches(const T& wanted, const T& stored) {
     }
 }
 
+/// A host map or array is an object also when a value holds it.
+template <>
+inline bool matches(const Value& wanted, const Value& stored) {
+    if (wanted.asMap() && stored.asMap()) return wanted.asMap()->isSame(*stored.asMap());
+    if (wanted.asArray() && stored.asArray()) return wanted.asArray()->isSame(*stored.asArray());
+    return wanted == stored;
+}
+
 }  // namespace kovira::nuv
