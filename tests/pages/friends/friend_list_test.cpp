@@ -130,6 +130,20 @@ TEST_F(FriendsPage, AddingARecommendationRemovesItFromBothSections) {
                 ElementsAre(Map{{"remote_id", "u9"}, {"invite_type", "contactRec"}, {"source", "friend_page"}}));
 }
 
+TEST_F(FriendsPage, AnIgnoredRecommendationLeavesOnlyOnceTheServerAgrees) {
+    open("FriendList");
+    server.reply(IGNORE, refusal(1, "稍后再试"));
+    tap("忽略");
+    EXPECT_THAT(toasts(), ElementsAre("稍后再试"));
+
+    server.reply(IGNORE, ok());
+    tap("忽略");
+    EXPECT_EQ(server.last(IGNORE),
+              (Map{{"remoteid", "u9"}, {"type", "t"}, {"pageSource", "friendpage_button"}, {"transmit", "x"}}));
+    EXPECT_FALSE(shows("朋友推荐"));
+    EXPECT_THAT(posted("REMOVE_RECOMMEND_CELL"), SizeIs(1));
+}
+
 TEST_F(FriendsPage, WithReasonsOnTheRowStaysUntilTheComposerHasSent) {
     native().userStore().put("invite_reason_on", 1);
     open("FriendList");
@@ -161,6 +175,17 @@ TEST_F(FriendsPage, TheAddressBookRowAsksAgainOrIsDismissed) {
     tap("忽略");
     EXPECT_EQ(server.last(IGNORE).text("remoteid"), "contactIndex");
     EXPECT_FALSE(shows("朋友推荐"));
+}
+
+TEST_F(FriendsPage, AnAllowedAddressBookIsUploadedUnaskedAndNeedsNoRow) {
+    native().set(Fact::ContactsAllowed);
+    server.reply(RECOMMENDATIONS, listOf({}, {{"list_empty_tips", "没有找到"}}));
+    open("FriendList");
+
+    EXPECT_EQ(server.last(RECOMMENDATIONS), (Map{{"addressBookSwitch", 1}}));
+    EXPECT_THAT(called("KVContactHelper.uploadContact"), ElementsAre(Array{false}));
+    EXPECT_FALSE(shows("朋友推荐"));
+    EXPECT_THAT(toasts(), IsEmpty());
 }
 
 TEST_F(FriendsPage, EachRowIsReportedOncePerPageLife) {

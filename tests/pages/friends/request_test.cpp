@@ -77,6 +77,16 @@ TEST_F(AcceptPopUp, FollowsWhatWasDecidedOnTheProfile) {
     EXPECT_THAT(posted(HANDLED), ElementsAre(envelope(15, Map{{"type", "refuse"}})));
 }
 
+TEST_F(AcceptPopUp, ClosesAtOnceWhenTheProfileWasLeftBeforeItsReply) {
+    openPopUp();
+    tap("face.png");
+    back();
+    post("accept_friend_request", {{"remoteid", "u7"}});
+
+    EXPECT_TRUE(isClosed());
+    EXPECT_THAT(posted(HANDLED), ElementsAre(envelope(15, Map{{"type", "accept"}})));
+}
+
 class AddFriendPopUp : public PageTest {
 protected:
     void openPopUp(const std::string& from, const std::string& code = "K1") {

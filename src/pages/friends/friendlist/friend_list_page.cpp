@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* BUTTON_SOURCE = "friendpage_button";
 constexpr int ADD_FRIEND_CONFIG_GROUP = 29;
+constexpr double CLOSE_THRESHOLD_Y = 80;
 
 // The statuses of the friend-slot upgrade.
 constexpr int STATUS_UNACTIVE = 1;
@@ -90,7 +91,7 @@ void FriendListPage::onDestory() {
 
 void FriendListPage::initView() {
     initAdapter();
-    PullToClose{.threshold = 80}.watch(context_, tableView_);
+    PullToClose{.threshold = CLOSE_THRESHOLD_Y}.watch(context_, tableView_);
     updateAllModels();
     context_.window().add(VStack{Label("朋友").font(TITLE).gravity(CenterHorizontal).margins(26, 0, 12, 0),
                                  tableView_.fillParent().padding(0, 0, context_.window().safeArea().bottom, 0)}

@@ -12,7 +12,10 @@ namespace {
 
 constexpr int COLUMNS = 4;
 constexpr double AVATAR_SIZE = 65;
-constexpr double FOOTER_HEIGHT = 130;
+constexpr double BUTTON_HEIGHT = 60;
+/// What the button and the space under it take of the sheet.
+constexpr double FOOTER_HEIGHT = 100;
+constexpr double FADE_HEIGHT = 30;
 /// Far beyond any real number of slots; a wild count must not exhaust the memory.
 constexpr std::int64_t MAX_SLOTS = 1000;
 
@@ -50,19 +53,17 @@ void ActiveSuccessPage::initData(const Map& activation) {
 void ActiveSuccessPage::initView(const Map& activation) {
     Label title = Label(activation.text("title")).font(HEADLINE);
     Label desc = Label(activation.text("text")).font(14).color(TEXT_SECONDARY).lines(2).align(Center);
+    View fade = View().size(MatchParent, FADE_HEIGHT).gradient(GROUND.withAlpha(0), GROUND, Direction::TopToBottom);
     Label button = accentButton("去邀请").onTap([this] { invite(); });
 
-    context_.window().add(
-        ZStack{VStack{title.marginTop(30), desc.maxHeight(50).margins(8, 0, 24, 0), initListView().fillParent()}
-                   .alignChildren(CenterHorizontal)
-                   .fillParent()
-                   .marginSides(20),
-               View()
-                   .size(MatchParent, FOOTER_HEIGHT)
-                   .gravity(Bottom)
-                   .gradient(GROUND.withAlpha(0), GROUND, Direction::TopToBottom),
-               button.size(MatchParent, 60).gravity(Bottom).margins(0, 30, 40, 30)}
-            .size(MatchParent, HEIGHT));
+    context_.window().add(ZStack{
+        VStack{title.marginTop(30), desc.maxHeight(50).margins(8, 0, 24, 0), initListView().fillParent()}
+            .alignChildren(CenterHorizontal)
+            .fillParent()
+            .margins(0, 20, FOOTER_HEIGHT, 20),
+        fade.gravity(Bottom).marginBottom(FOOTER_HEIGHT),
+        button.size(MatchParent, BUTTON_HEIGHT).gravity(Bottom).margins(0, 30, FOOTER_HEIGHT - BUTTON_HEIGHT, 30)}
+                              .size(MatchParent, HEIGHT));
 }
 
 List ActiveSuccessPage::initListView() {
@@ -71,7 +72,7 @@ List ActiveSuccessPage::initListView() {
         .rowCount([this] { return listData_.size(); })
         .cellSize([itemSize](int) { return itemSize; })
         .cell<ActiveSucCell>("cData", [this](ActiveSucCell& cell, int row) { cell.setData(listData_.text(row)); })
-        .padding(0, 0, FOOTER_HEIGHT, 0);
+        .padding(0, 0, FADE_HEIGHT, 0);
 }
 
 void ActiveSuccessPage::invite() {

@@ -35,17 +35,21 @@ void AcceptRequestpage::initView() {
 }
 
 void AcceptRequestpage::initEvent() {
-    const auto settledAs = [this](CloseType type) {
+    const auto settledAs = [this](std::string_view type) {
         return [this, type](const Map& request) {
-            if (request.text("remoteid") == data_.text("remoteid")) hideThenClosePage(type);
+            if (request.text("remoteid") != data_.text("remoteid")) return;
+            closeType_ = type;
+            hideThenClosePage();
         };
     };
-    onEvent(context_, ACCEPT_FRIEND_REQUEST, settledAs(CloseType::Accept));
-    onEvent(context_, REFUSE_FRIEND_REQUEST, settledAs(CloseType::Refuse));
+    onEvent(context_, ACCEPT_FRIEND_REQUEST, settledAs(TYPE_ACCEPT));
+    onEvent(context_, REFUSE_FRIEND_REQUEST, settledAs(TYPE_REFUSE));
 
     context_.window().onAppear([this] {
-        if (closeWhenAppear_) closePage(*closeWhenAppear_);
+        isInView_ = true;
+        if (closeWhenAppear_) closePage(closeType_);
     });
+    context_.window().onDisappear([this] { isInView_ = false; });
     context_.window().onDestroy([this] {
         postEvent(context_, REFRESH_FRIEND_LIST, NATIVE + ZYL, Map());
         nuv::println(REFRESH_FRIEND_LIST);
@@ -61,9 +65,9 @@ void AcceptRequestpage::accept() {
     const Map params{{"remoteid", data_.text("remoteid")}, {"type", data_.text("source")}, {"pageSource", "window"}};
     httpHeler_.doPost(ErrorToast::Off, "/ext/kovira/relation/accept", params, [this](const Reply& reply) {
         if (!claims(reply)) return;
-        if (reply.ok()) return closePage(CloseType::Accept);
+        if (reply.ok()) return closePage(TYPE_ACCEPT);
 
-        const auto giveUp = [this] { closePage(CloseType::Other); };
+        const auto giveUp = [this] { closePage(TYPE_OTHER); };
         if (reply.code == FRIEND_FULL_CODE) return showFriendFullDialog(context_, giveUp, giveUp);
         toastUnlessEmpty(context_, reply.message);
         giveUp();
@@ -73,21 +77,20 @@ void AcceptRequestpage::accept() {
 void AcceptRequestpage::refuse() {
     const Map params{{"remoteid", data_.text("remoteid")}, {"type", "inviteCode"}, {"pageSource", ""}};
     httpHeler_.doPost(ErrorToast::On, "/ext/kovira/relation/refuse", params, [this](const Reply& reply) {
-        if (claims(reply)) closePage(reply.ok() ? CloseType::Refuse : CloseType::Other);
+        if (claims(reply)) closePage(reply.ok() ? TYPE_REFUSE : TYPE_OTHER);
     });
 }
 
-void AcceptRequestpage::hideThenClosePage(CloseType type) {
-    closeWhenAppear_ = type;
+void AcceptRequestpage::hideThenClosePage() {
+    closeWhenAppear_ = true;
     contentView_.hidden();
+    // The profile's reply may come after the user has left it. Waiting would leave an unseen window over the app.
+    if (isInView_) closePage(closeType_);
 }
 
-void AcceptRequestpage::closePage(CloseType type) {
+void AcceptRequestpage::closePage(std::string_view type) {
     if (context_.window().isClosed()) return;
-    if (type != CloseType::Other) {
-        postEvent(context_, "ALERT_HANDLE_FRIEND_REQUEST", ALL_RUNTIMES,
-                  Map{{"type", type == CloseType::Accept ? "accept" : "refuse"}});
-    }
+    if (type != TYPE_OTHER) postEvent(context_, "ALERT_HANDLE_FRIEND_REQUEST", ALL_RUNTIMES, Map{{"type", type}});
     context_.navigator().close();
 }
 

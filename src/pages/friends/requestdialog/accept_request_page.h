@@ -15,7 +15,10 @@ public:
     void onCreate();
 
 private:
-    enum class CloseType { Accept, Refuse, Other };
+    // The ways to close. The host is told of the first two.
+    static constexpr std::string_view TYPE_ACCEPT = "accept";
+    static constexpr std::string_view TYPE_REFUSE = "refuse";
+    static constexpr std::string_view TYPE_OTHER = "other";
 
     void initView();
     void initEvent();
@@ -24,8 +27,8 @@ private:
     void refuse();
     /// True for the first reply only. A call without a response leaves the pop-up open for another try.
     bool claims(const Reply& reply) { return reply.hasResponse && !std::exchange(isAnswered_, true); }
-    void hideThenClosePage(CloseType type);
-    void closePage(CloseType type);
+    void hideThenClosePage();
+    void closePage(std::string_view type);
 
     Context& context_;
     Map data_;
@@ -33,7 +36,9 @@ private:
     AcceptRequestView dialog_{context_.window()};
     ZStack contentView_;
     /// Set once the request has been settled on the profile page above.
-    std::optional<CloseType> closeWhenAppear_;
+    bool closeWhenAppear_ = false;
+    std::string_view closeType_ = TYPE_OTHER;
+    bool isInView_ = false;
     bool isAnswered_ = false;
 };
 

@@ -26,11 +26,11 @@ View AcceptRequestView::newTopContainer(double gap) {
     Image ivEmoji =
         Image(hostImage("/s1/u/ehbehgfg/ic_emoji_hi_2.png")).size(82, 43).gravity(CenterHorizontal).marginLeft(62);
     Image ivArrow = Image(hostImage("/s1/u/ehbehgfg/ic_reason_arrow_6.png")).size(90, 6.5);
+    ZStack avatarContainer{ivAvatar.gravity(CenterHorizontal).marginTop(14), ivEmoji};
     reasonContainer.add(
         ivArrow, tvReason.minWidth(130).maxWidth(295).padding(12, 18, 12, 18).background(BUBBLE).radius(CARD_RADIUS));
 
-    return VStack{tvTitle.marginTop(gap / 2 + 8),
-                  ZStack{ivAvatar.gravity(CenterHorizontal).marginTop(14), ivEmoji}.width(MatchParent).marginTop(gap),
+    return VStack{tvTitle.marginTop(gap / 2 + 8), avatarContainer.width(MatchParent).marginTop(gap),
                   tvName.margins(18, SIDE_INSET, 0, SIDE_INSET), tvSchool.margins(6, SIDE_INSET, 0, SIDE_INSET),
                   reasonContainer.alignChildren(CenterHorizontal).width(MatchParent).marginTop(14)}
         .alignChildren(CenterHorizontal)
@@ -38,8 +38,9 @@ View AcceptRequestView::newTopContainer(double gap) {
 }
 
 View AcceptRequestView::newBottomContainer() {
-    return VStack{VStack{recViews[0].view(), recViews[1].view(), recViews[2].view()}.width(MatchParent),
-                  tvOk.size(MatchParent, 60).marginTop(14), tvCancel.size(MatchParent, 50).margins(4, 0, 4, 0)}
+    VStack recContainer{recViews[0].view(), recViews[1].view(), recViews[2].view()};
+    return VStack{recContainer.width(MatchParent), tvOk.size(MatchParent, 60).marginTop(14),
+                  tvCancel.size(MatchParent, 50).margins(4, 0, 4, 0)}
         .width(MatchParent)
         .marginSides(SIDE_INSET);
 }

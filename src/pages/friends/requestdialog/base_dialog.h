@@ -20,6 +20,7 @@ struct BaseDialog {
                                .padding(28, 20, 30, 20)
                                .gravity(Center)
                                .background(RAISED)
+                               .border(1, OUTLINE)
                                .radius(30)
                                .swallowTaps();
 };

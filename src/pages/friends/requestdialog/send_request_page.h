@@ -13,14 +13,16 @@ public:
     void onCreate() { initView(); }
 
 private:
+    /// The `from` of the invite step of the sign-up.
+    static constexpr const char* REG_GUIDE = "regGuide";
+
     void initView();
     void apply();
     void handleReply(const Reply& reply);
     void closePage();
 
     std::string inviter() const { return data_.map("parseCodeResult").text("inviter"); }
-    /// Whether the invite step of the sign-up opened it.
-    bool isFromRegGuide() const { return data_.text("from") == "regGuide"; }
+    bool isFromRegGuide() const { return data_.text("from") == REG_GUIDE; }
 
     Context& context_;
     Map data_;

@@ -55,7 +55,7 @@ List SendCodePage::initListView() {
 }
 
 void SendCodePage::getApiCode(ErrorToast errToast, const std::function<void()>& onSuccess) {
-    httpHelper_.doPost(errToast, "/ext/kovira/relation/shareCodeV2", input_.map("apiParams"),
+    httpHelper_.doPost(errToast, "/ext/kovira/relation/shareCodeV2", getParams(),
                        [this, onSuccess](const Reply& reply) {
                            if (!reply.ok()) return;
                            shareCodeData_ = reply.data();
@@ -73,8 +73,12 @@ void SendCodePage::shareCode(int row) {
     postEvent(context_, SHARE_CODE_CLICK, NATIVE + ZYL, Map{{"share_model", toJson(channel)}});
     context_.native().shareUtil().shareCode(source_, channel.text("channelType"),
                                             toJson(shareCodeData_.value_or(Map())), toJson(input_.map("logMap")));
-    if (source_ == "activityLumo") postEvent(context_, "REFRESH_TASK_TICKETS", NATIVE + ZQ + ZYL, Map());
+    if (source_ == "activityLumo") postActivityVoteNotification();
     closeSelf();
+}
+
+void SendCodePage::postActivityVoteNotification() {
+    postEvent(context_, "REFRESH_TASK_TICKETS", NATIVE + ZQ + ZYL, Map());
 }
 
 void SendCodePage::closeSelf() {

@@ -18,8 +18,10 @@ private:
     void initView();
     List initListView();
     void getApiCode(ErrorToast errToast, const std::function<void()>& onSuccess);
+    Map getParams() const { return input_.map("apiParams"); }
     void select(int row);
     void shareCode(int row);
+    void postActivityVoteNotification();
     void closeSelf();
 
     Context& context_;

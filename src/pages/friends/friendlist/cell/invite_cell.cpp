@@ -16,6 +16,12 @@ constexpr const char* TYPE_SHARE_CODE = "share_code_cell";
 constexpr double NORMAL_SHARE_CELL_HEIGHT = 98;
 constexpr int CHANNEL_COUNT = 5;
 
+constexpr const char* ICON_FRIEND_WECHAT = "/s1/u/ehbehgfg/friend_wechat.png";
+constexpr const char* ICON_FRIEND_WECHAT_GROUP = "/s1/u/ehbehgfg/friend_wechat_group.png";
+constexpr const char* ICON_FRIEND_QQ = "/s1/u/ehbehgfg/friend_qq.png";
+constexpr const char* ICON_COPY = "/s1/u/ehbehgfg/friend_copy.png";
+constexpr const char* ICON_FRIEND_MORE = "/s1/u/ehbehgfg/friend_more.png";
+
 // The keys of a channel's row.
 constexpr const char* SHARE_ICON_URL = "share_icon_url";
 constexpr const char* SHARE_NAME = "share_name";
@@ -39,11 +45,11 @@ double getShareItemWidth(const Device& device) {
 InviteCell::InviteCell(Context& context)
     : context_(context),
       shareModels_{
-          channel("微信", TYPE_WECHAT, "/s1/u/ehbehgfg/friend_wechat.png"),
-          channel("微信群", TYPE_WECHAT_GROUP, "/s1/u/ehbehgfg/friend_wechat_group.png"),
-          channel("QQ", TYPE_QQ, "/s1/u/ehbehgfg/friend_qq.png"),
-          channel("复制口令", TYPE_COPY, "/s1/u/ehbehgfg/friend_copy.png"),
-          channel("更多", TYPE_MORE, "/s1/u/ehbehgfg/friend_more.png"),
+          channel("微信", TYPE_WECHAT, ICON_FRIEND_WECHAT),
+          channel("微信群", TYPE_WECHAT_GROUP, ICON_FRIEND_WECHAT_GROUP),
+          channel("QQ", TYPE_QQ, ICON_FRIEND_QQ),
+          channel("复制口令", TYPE_COPY, ICON_COPY),
+          channel("更多", TYPE_MORE, ICON_FRIEND_MORE),
       } {}
 
 void InviteCell::init(Cell cell) {
