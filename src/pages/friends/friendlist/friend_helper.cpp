@@ -2,8 +2,9 @@
 
 #include "host/native/kv_alert.h"
 #include "host/native/kv_friend_list_cache.h"
-#include "pages/common/friend_relation.h"
+#include "pages/common/event_names.h"
 #include "pages/common/goto_helper.h"
+#include "pages/friends/friend_full.h"
 #include "pages/friends/friendlist/row_model.h"
 
 namespace kovira::friends::friendlist {

@@ -5,7 +5,7 @@
 #include "host/native/kv_app_config.h"
 #include "host/native/kv_contact_helper.h"
 #include "host/native/kv_friend_list_cache.h"
-#include "pages/common/friend_relation.h"
+#include "pages/common/event_names.h"
 #include "pages/common/page_frame.h"
 #include "pages/common/space_cell.h"
 #include "pages/friends/friendlist/cell/add_friend_cell.h"

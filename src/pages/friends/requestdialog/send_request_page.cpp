@@ -1,6 +1,7 @@
 #include "pages/friends/requestdialog/send_request_page.h"
 
-#include "pages/common/friend_relation.h"
+#include "pages/common/event_names.h"
+#include "pages/friends/friend_full.h"
 #include "pages/friends/requestdialog/common.h"
 
 namespace kovira::friends::requestdialog {

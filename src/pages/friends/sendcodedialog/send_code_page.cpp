@@ -1,7 +1,7 @@
 #include "pages/friends/sendcodedialog/send_code_page.h"
 
 #include "host/native/kv_share_util.h"
-#include "pages/common/friend_relation.h"
+#include "pages/common/event_names.h"
 #include "pages/common/page_frame.h"
 #include "pages/common/page_helper.h"
 #include "pages/common/share_cell.h"

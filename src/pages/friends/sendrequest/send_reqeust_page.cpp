@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "pages/common/friend_relation.h"
+#include "pages/common/event_names.h"
 
 namespace kovira::friends::sendrequest {
 

@@ -1,7 +1,7 @@
 #include "pages/friends/friendlist/cell/friend_cell.h"
 
 #include "host/native/kv_alert.h"
-#include "pages/common/friend_relation.h"
+#include "pages/common/event_names.h"
 #include "pages/common/goto_helper.h"
 #include "pages/friends/friendlist/friend_helper.h"
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "host/list/row.h"
+
+namespace kovira {
+
+/// Blank room below a list's last row: `list.cell<FootCell>(TYPE_FOOT, FootCell::fillData, 100.0)`, where the height
+/// may be left out.
+class FootCell : public Row {
+public:
+    void build(Cell cell, double height = 150) { cell.add(View().size(MatchParent, height)); }
+    static void fillData(FootCell&, int) {}
+};
+
+}  // namespace kovira
