@@ -124,6 +124,8 @@ TEST_F(PhoneWindowTest, TheClickThatReturnsToTheAppTapsNothing) {
 }
 
 TEST_F(PhoneWindowTest, APageSlidesInAndIsStillSeenLeavingAfterItHasClosed) {
+    // With the clock far ahead of real time, only the test moves it, however slow the machine.
+    scheduler.advance(3600);
     const QColor ground(20, 20, 20);
     show(View().fillParent().background({255, 0, 0}));
     EXPECT_EQ(colorAt(290, 300), ground);
