@@ -107,6 +107,12 @@ Rect Canvas::visibleBox() const {
     return {pixels.x() / scale_, pixels.y() / scale_, pixels.width() / scale_, pixels.height() / scale_};
 }
 
+bool Canvas::isLightAt(Point point) const {
+    constexpr int LIGHT_GRAY = 170;
+    const QPoint pixel = toPixels(point);
+    return image_.valid(pixel) && qGray(image_.pixel(pixel)) > LIGHT_GRAY;
+}
+
 void Canvas::fill(const Rect& box, Color color, const Corners& corners) {
     if (color.alpha <= 0 || !shows(box)) return;
     const QRect pixels = toPixels(box);

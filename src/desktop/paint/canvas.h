@@ -33,6 +33,9 @@ public:
     bool shows(const Rect& box) const { return toPixels(box).intersects(clip_); }
     bool coversSamePixels(const Rect& a, const Rect& b) const { return toPixels(a) == toPixels(b); }
 
+    /// Whether what has been painted at the point so far is light.
+    bool isLightAt(Point point) const;
+
     void fill(const Rect& box, Color color, const Corners& corners = {});
     void fill(const Rect& box, const Gradient& gradient, const Corners& corners = {});
     /// Inside the box's edge.

@@ -33,14 +33,14 @@ void drawCaption(QPainter& painter, const QString& text, QPointF centre, Font fo
     painter.drawText(centre + QPointF(-width / 2, baselineBelowMiddle(font.size)), text);
 }
 
-void drawSignalAndBattery(QPainter& painter) {
+void drawSignalAndBattery(QPainter& painter, Color ink) {
     for (int bar = 0; bar < 4; ++bar) {
         const double height = 4.5 + 2.5 * bar;
-        drawRounded(painter, {5.0 * bar, 13 - height, 3, height}, 1, WHITE);
+        drawRounded(painter, {5.0 * bar, 13 - height, 3, height}, 1, ink);
     }
-    drawRounded(painter, {29, 3, 16, 8}, 2, WHITE);
-    drawRounded(painter, {52, 5, 1.5, 4}, 1, WHITE.withAlpha(0.5));
-    painter.setPen(toQt(WHITE.withAlpha(0.5)));
+    drawRounded(painter, {29, 3, 16, 8}, 2, ink);
+    drawRounded(painter, {52, 5, 1.5, 4}, 1, ink.withAlpha(0.5));
+    painter.setPen(toQt(ink.withAlpha(0.5)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(27.5, 1.5, 23, 11), 3.5, 3.5);
 }
@@ -123,17 +123,22 @@ void drawAppIcons(QPainter& painter, Size screen) {
 }  // namespace
 
 void paintSystemBars(Canvas& canvas, const Rect& screen, const Device& device, double secondsSinceEpoch) {
+    const auto inkAt = [&](Point point) { return canvas.isLightAt(point) ? BLACK : WHITE; };
     if (device.statusBarHeight > 0) {
         const double middle = device.statusBarHeight / 2;
+        const Color ink = inkAt({screen.center().x, middle});
+        const std::string shade = ink == BLACK ? "dark " : "light ";
         const auto minute = static_cast<qint64>(secondsSinceEpoch / 60);
-        canvas.drawOnce("time " + std::to_string(minute), {24, middle - 10, 56, 20}, [&](QPainter& painter) {
+        canvas.drawOnce(shade + std::to_string(minute), {24, middle - 10, 56, 20}, [&](QPainter& painter) {
             const QString time = QDateTime::fromSecsSinceEpoch(minute * 60).toString(u"H:mm");
-            drawCaption(painter, time, {28, 10}, {15, FontWeight::Bold});
+            drawCaption(painter, time, {28, 10}, {15, FontWeight::Bold}, ink);
         });
-        canvas.drawOnce("signal and battery", {screen.width - 78, middle - 7, 54, 14}, drawSignalAndBattery);
+        canvas.drawOnce(shade + "battery", {screen.width - 78, middle - 7, 54, 14},
+                        [&](QPainter& painter) { drawSignalAndBattery(painter, ink); });
     }
     if (device.homeIndicatorHeight > 0) {
-        canvas.fill({screen.center().x - 67, screen.height - 13, 134, 5}, WHITE.withAlpha(0.85), ROUND);
+        const Rect bar{screen.center().x - 67, screen.height - 13, 134, 5};
+        canvas.fill(bar, inkAt(bar.center()).withAlpha(0.85), ROUND);
     }
 }
 
