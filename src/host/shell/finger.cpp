@@ -5,6 +5,13 @@
 #include "host/shell/shell.h"
 
 namespace kovira {
+namespace {
+
+/// The strip along a sheet's top edge by which it can be pulled down, and how far.
+constexpr double GRIP_HEIGHT = 44;
+constexpr double CLOSING_PULL = 80;
+
+}  // namespace
 
 Finger::Finger(Shell& shell) : shell_(shell), tracker_(shell.scheduler()) {}
 
@@ -14,6 +21,7 @@ void Finger::press(Point point) {
     Window* const window = touched ? touched : shell_.stack().top();
     if (!window || !reaches(*window)) return;
 
+    start_ = point;
     beganBeside_ = !touched;
     if (touched) {
         window_ = window;
@@ -33,11 +41,9 @@ void Finger::release(Point point) {
     Window* const window = std::exchange(window_, nullptr);
     if (!window) return;
 
-    if (!beganBeside_) {
-        tracker_.release(point - window->frame().origin());
-    } else if (isBeside(*window, point) && window->isBackKeyEnabled()) {
-        shell_.close(*window);
-    }
+    if (!beganBeside_) tracker_.release(point - window->frame().origin());
+    const bool dismisses = beganBeside_ ? isBeside(*window, point) : hasPulledDown(*window, point);
+    if (dismisses && window->isBackKeyEnabled()) shell_.close(*window);
 }
 
 void Finger::cancel() {
@@ -56,6 +62,11 @@ bool Finger::reaches(const Window& window) const {
 bool Finger::isBeside(const Window& sheet, Point point) const {
     return sheet.presentation().kind == Presentation::Kind::Sheet && point.y < sheet.frame().y &&
            !shell_.keyboardFrame().contains(point);
+}
+
+bool Finger::hasPulledDown(const Window& sheet, Point point) const {
+    return sheet.presentation().hasIndicator && start_.y < sheet.frame().y + GRIP_HEIGHT &&
+           point.y - start_.y > CLOSING_PULL;
 }
 
 }  // namespace kovira

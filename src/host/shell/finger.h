@@ -23,11 +23,13 @@ public:
 private:
     bool reaches(const Window& window) const;
     bool isBeside(const Window& sheet, Point point) const;
+    bool hasPulledDown(const Window& sheet, Point point) const;
 
     Shell& shell_;
     TouchTracker tracker_;
     /// None between touches.
     Window* window_ = nullptr;
+    Point start_;
     /// The touch began outside the window, which is a sheet.
     bool beganBeside_ = false;
 };

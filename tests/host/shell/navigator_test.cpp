@@ -76,6 +76,20 @@ TEST_F(Navigation, ACardGetsItsInputPushedAfterItsEntry) {
     EXPECT_EQ(heard(), Log{"hello"});
 }
 
+TEST_F(Navigation, ASheetClosesWhenItsIndicatorIsPulledFarEnough) {
+    const PageWindow& sheet = open("sheet", Presentation::sheet(300).withIndicator()).window();
+    const auto pull = [&](double from, double by) {
+        const double top = shell->screen().height - 300;
+        shell->press({200, top + from});
+        shell->release({200, top + from + by});
+    };
+    pull(10, 30);
+    pull(100, 150);
+    EXPECT_FALSE(sheet.isClosed());
+    pull(10, 150);
+    EXPECT_THAT(heard(), testing::Contains("sheet destroyed"));
+}
+
 TEST_F(Navigation, BackAndATapBesideASheetCloseItUnlessThePageForbids) {
     open("home").window().add(View().fillParent().onTap(note("home tapped")));
     Context& sheet = open("sheet", Presentation::sheet(300));
