@@ -32,7 +32,7 @@ void AcceptRequestpage::initView() {
     dialog_.tvOk.text("接受").onTap([this] { accept(); });
     dialog_.tvCancel.text("不接受").onTap([this] { refuse(); });
 
-    context_.window().add(contentView_.add(dialog_.contentView).fillParent().background(GROUND.withAlpha(0.97)));
+    context_.window().add(contentView_.add(dialog_.contentView).fillParent().background(GROUND.withAlpha(0.99)));
 }
 
 void AcceptRequestpage::initEvent() {
