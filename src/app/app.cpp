@@ -45,6 +45,7 @@ desktop::Phone::Options App::phoneOptions(const Settings& settings, Stores store
         .native = {.storeFolder = isLasting ? dataFolder() / "stores" : "",
                    .brand = settings.brand,
                    .configGroups = settings.configGroups,
+                   .userValues = settings.userValues,
                    .signInProfile = server_.api().signedInProfile(),
                    .mediaHost = server_.address(),
                    .openHome = [this](Shell&) { openHome(); }},

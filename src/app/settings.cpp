@@ -101,6 +101,8 @@ void applySetting(Settings& settings, const std::string& key, const Value& value
         applyScreen(settings.screen, readObject(key, value));
     } else if (key == "configGroups") {
         applyConfigGroups(settings.configGroups, readObject(key, value));
+    } else if (key == "userValues") {
+        settings.userValues = readObject(key, value);
     } else {
         refuseKey(key);
     }

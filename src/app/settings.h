@@ -23,6 +23,7 @@ struct Settings {
     std::string brand;
     Size screen{390, 844};
     std::map<int, Map> configGroups = desktop::StandIns::defaultConfigGroups();
+    Map userValues;
 };
 
 // The settings that are options too. `name` is what a complaint calls the value.

@@ -173,6 +173,10 @@ bool StandIns::isLoading() const {
     return hud_ && hud_->isLoading();
 }
 
+Value StandIns::userValue(std::string_view key) {
+    return options_.userValues.has(key) ? options_.userValues.get(key) : userStore().get(key);
+}
+
 Store& StandIns::userStore() {
     return storeOfUser("user");
 }

@@ -66,6 +66,8 @@ public:
                        {"buildDate", "20240601"},
                        {"channelVersion", "desktop"}};
         std::map<int, Map> configGroups = defaultConfigGroups();
+        /// Per-user values that the native app sets itself, such as `invite_reason_on`. They hold over the store.
+        Map userValues;
 
         /// Who is signed in at the start, unless the stores know of someone.
         std::optional<Map> profile;
@@ -107,6 +109,7 @@ public:
     Options& options() { return options_; }
     bool isLoading() const;
 
+    Value userValue(std::string_view key);
     Store& userStore();
     Store& deviceStore() { return device_; }
     Store& preferences() { return preferences_; }

@@ -41,15 +41,15 @@ void UtilityStandIn::logoutAction() {
 }
 
 bool UtilityStandIn::getUserBoolean(std::string_view key, bool fallback) {
-    return app().userStore().get(key).asBoolean().value_or(fallback);
+    return app().userValue(key).asBoolean().value_or(fallback);
 }
 
 std::int64_t UtilityStandIn::getUserInt(std::string_view key, std::int64_t fallback) {
-    return app().userStore().get(key).asInteger().value_or(fallback);
+    return app().userValue(key).asInteger().value_or(fallback);
 }
 
 std::string UtilityStandIn::getUserString(std::string_view key, std::string_view fallback) {
-    return app().userStore().get(key).asText().value_or(std::string(fallback));
+    return app().userValue(key).asText().value_or(std::string(fallback));
 }
 
 void UtilityStandIn::saveUserBoolean(std::string_view key, bool value) {
