@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pages/common/kit.h"
+
+namespace kovira::activities::scrapingactivity {
+
+/// One prize of a scratch card, and the users who scratched it, a page at a time.
+class AwardPage {
+public:
+    explicit AwardPage(Context& context) : context_(context) {}
+
+    void build();
+
+private:
+    /// Sends nothing while a request is out, or once the list is complete.
+    void requestApiData(const BaseHttpHelper::Callback& handle);
+    void handleInitData(const Reply& reply);
+    void handleLoadMore(const Reply& reply);
+    void addToList(const Map& page);
+
+    void initDataView(const Map& data);
+    View newPrizeBox(const Map& prize);
+    List newTableView();
+
+    Context& context_;
+    BaseHttpHelper httpHelper_{context_};
+    Map pageData_ = context_.window().extraInitMap();
+    Array awardList_;
+    std::string transmit_;
+    bool remain_ = true;
+    bool loadingData_ = false;
+
+    VStack contentView_;
+    List tableView_;
+};
+
+}  // namespace kovira::activities::scrapingactivity

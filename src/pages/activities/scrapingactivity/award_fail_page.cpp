@@ -1,0 +1,19 @@
+#include "pages/activities/scrapingactivity/award_fail_page.h"
+
+#include "pages/activities/scrapingactivity/common.h"
+
+namespace kovira::activities::scrapingactivity {
+
+void AwardFailPage::build() {
+    const Map input = context_.window().extraInitMap();
+    Label title = Label(input.text("title", "红包发放失败通知")).font(TITLE).color(INK);
+    Label desc = Label(input.text("desc", "因您的支付宝信息错误，红包未发放成功。")).font(14).color(INK_SECONDARY);
+    Label button = redButton(input.text("buttonText", "我知道了")).onTap([this] { context_.navigator().close(); });
+
+    VStack card{title, desc.lines(0).lineSpacing(4).align(Center).marginTop(14), button.size(180, 50).marginTop(24)};
+    card.alignChildren(CenterHorizontal).padding(30, 24, 26, 24).background(WHITE).radius(CARD_RADIUS);
+    context_.window().add(ZStack{card.width(MatchParent).marginSides(30).gravity(Center)}.fillParent());
+    popShow(context_);
+}
+
+}  // namespace kovira::activities::scrapingactivity
