@@ -26,7 +26,8 @@ void paintSheetTop(Canvas& canvas, const Rect& box, bool hasIndicator) {
     canvas.clipped({box.x, box.y, box.width, SHEET_RADIUS}, {}, [&] {
         canvas.border({box.x, box.y, box.width, 2 * SHEET_RADIUS}, 0.5, WHITE.withAlpha(0.12), SHEET_CORNERS);
     });
-    if (hasIndicator) canvas.fill({box.center().x - 18, box.y + 6, 36, 5}, WHITE.withAlpha(0.25), {3, 3, 3, 3});
+    // Half-way grey, which shows on a light sheet as on a dark one.
+    if (hasIndicator) canvas.fill({box.center().x - 18, box.y + 6, 36, 5}, Color{138, 138, 138, 0.5}, {3, 3, 3, 3});
 }
 
 void paintWindow(Canvas& canvas, const Window& window, const Rect& box, const Editing* editing) {

@@ -80,6 +80,11 @@ TEST_P(ScreenPainterTest, SheetsDimWhatIsBehindAndDialogsDoNot) {
         {{{10, 10}, {0, 0, 102}}, {{150, 390}, DIMMED}, {{2, 402}, DIMMED}, {{2, 430}, GREEN}, {{2, 590}, GROUND}});
 }
 
+TEST_P(ScreenPainterTest, ThePullBarShowsOnALightSheet) {
+    show(View().fillParent().background(WHITE), Presentation::sheet(200).withIndicator());
+    expectColors({{{150, 408}, {196, 196, 196}}, {{150, 415}, WHITE}});
+}
+
 TEST_P(ScreenPainterTest, TheOverlayLiesOverTheKeyboardAndThatOverThePage) {
     TextInput input;
     show(ZStack{input}.fillParent().background(RED));
