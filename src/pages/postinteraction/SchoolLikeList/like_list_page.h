@@ -1,0 +1,29 @@
+#pragma once
+
+#include "pages/postinteraction/like_request.h"
+#include "pages/postinteraction/like_views.h"
+
+namespace kovira::postinteraction::schoollikelist {
+
+/// The users who liked one post of the school feed.
+class LikeListPage {
+public:
+    LikeListPage(Context& context, std::string_view feedId);
+
+    void onCreate();
+
+private:
+    void initView();
+    void doRequest(RequestMode mode);
+    void handleResponse(RequestMode mode, const Map& data);
+
+    Context& context_;
+    LikeRequest request_;
+    Array likeList_;
+
+    Label title_ = Label("点赞").font(16).bold();
+    List listView_;
+    VStack emptyView_ = emptyColumn(Label("请稍候再试"));
+};
+
+}  // namespace kovira::postinteraction::schoollikelist

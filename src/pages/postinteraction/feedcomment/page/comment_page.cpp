@@ -1,0 +1,247 @@
+#include "pages/postinteraction/feedcomment/page/comment_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "pages/common/foot_cell.h"
+#include "pages/common/friend_relation.h"
+#include "pages/postinteraction/feedcomment/cell/comment_cell.h"
+#include "pages/postinteraction/feedcomment/cell/note_cells.h"
+
+namespace kovira::postinteraction::feedcomment {
+namespace {
+
+constexpr const char* COMMENT_LIST_API = "/ext2/kovira/feed/comment/list";
+
+constexpr const char* KEY_ITEM_TYPE = "itemType";
+constexpr const char* TYPE_COMMENT = "type_comment";
+constexpr const char* TYPE_DES = "type_des";
+constexpr const char* TYPE_FOOT = "type_foot";
+constexpr const char* TYPE_EMPTY = "type_empty";
+
+/// The id of a comment that only its writer sees.
+constexpr const char* FAKE_COMMENT_ID = "000000";
+
+/// A page's comments as rows: the reply's first ends lowest.
+Array rowsOf(const Array& comments) {
+    Array rows;
+    for (Map& comment : comments.maps()) {
+        rows.insert(1, comment.put(KEY_ITEM_TYPE, TYPE_COMMENT));
+    }
+    return rows;
+}
+
+/// Whether the server placed this copy out of its order, because the sheet was opened at it.
+bool isInserted(const Map& comment) {
+    return comment.integer("insert") == 1;
+}
+
+}  // namespace
+
+CommentPage::CommentPage(Context& context, const Map& dataMap)
+    : context_(context),
+      feedId_(dataMap.text("feedId")),
+      pageSource_(dataMap.text("pageSource")),
+      requestCommentId_(dataMap.text("commentId")),
+      isAotuShowKeyboard_(dataMap.integer("showKeyboard") == 1),
+      actions_(context, feedId_, dataMap.text("feedOwner")) {}
+
+void CommentPage::build(CountCallback onCount, std::function<void(bool)> onKeyboard) {
+    onCount_ = std::move(onCount);
+    initEvent();
+    initView(std::move(onKeyboard));
+    context_.after(0.2, [this] {
+        if (isAotuShowKeyboard_) composer_.showKeyboard();
+        loadData(Page::First);
+    });
+}
+
+void CommentPage::tryScrollToBottom() {
+    if (!list_.empty() && !std::exchange(isScolledToBottom_, true)) tableView_.scrollTo(list_.size());
+}
+
+void CommentPage::initView(std::function<void(bool)> onKeyboard) {
+    buildAdapter();
+    tools_.closeOnPull(tableView_);
+    const View bar = composer_.buildComment({
+        .onKeyboard =
+            [this, tellSheet = std::move(onKeyboard)](bool isShown) {
+                if (context_.isIOS()) tableView_.enabled(!isShown);
+                tellSheet(isShown);
+            },
+        .onSent = [this] { refresh(); },
+        .onLocalComment = [this](const Map& comment) { addLocalComment(comment); },
+    });
+    Image shade(hostImage("/s1/u/bcajcjihj/bg_comment_gradient.webp"));
+    root_.fillParent().add(tableView_.fillParent(), shade.size(MatchParent, WrapContent).gravity(Bottom), bar);
+}
+
+void CommentPage::buildAdapter() {
+    tableView_.rowCount([this] { return list_.size(); })
+        .reuseId([this](int row) { return list_.map(row).text(KEY_ITEM_TYPE, TYPE_COMMENT); })
+        .cell<CommentCell>(TYPE_COMMENT,
+                           [this](CommentCell& cell, int row) { cell.fillData(list_.map(row), pageSource_); })
+        .cell<DesCell>(TYPE_DES, [this](DesCell& cell, int row) { cell.fillData(list_.map(row)); })
+        .cell<FootCell>(TYPE_FOOT, [](FootCell&, int) {}, 150)
+        .cell<EmptyCell>(TYPE_EMPTY, [](EmptyCell& cell, int) { cell.fillData("快去发表你的看法吧"); })
+        .onSelect([this](Index index) { reply(index); })
+        .onRowLongPress([this](Index index) { showAlert(index); })
+        .onWillAppear([this](int row) {
+            if (row == 1) loadMore();
+        });
+}
+
+void CommentPage::initEvent() {
+    onEvent(context_, USER_INFORMATION_UPDATE_REMARK,
+            [this](const Map& change) { changeRemark(change.text("remoteId"), change.text("remark")); });
+    tools_.onConfigChange([this] { tryDismissKeyboard(); });
+}
+
+void CommentPage::loadData(Page page) {
+    isLoading_ = true;
+    httpClient_.post(COMMENT_LIST_API, getParams(), [this, page, request = ++latestRequest_](const HttpResult& result) {
+        if (request != latestRequest_) return;
+        handleResponse(page, result);
+        isLoading_ = false;
+    });
+}
+
+void CommentPage::loadMore() {
+    if (remain_ && !isLoading_ && isExistsCommentCell()) loadData(Page::Earlier);
+}
+
+void CommentPage::refresh() {
+    list_.removeAll();
+    transmit_.clear();
+    insertComment_.clear();
+    loadData(Page::First);
+}
+
+Map CommentPage::getParams() {
+    return {{"feedId", feedId_},
+            {"transmit", transmit_},
+            {"count", 10},
+            {"pageSource", pageSource_},
+            {"insertComment", std::exchange(requestCommentId_, {})}};
+}
+
+void CommentPage::handleResponse(Page page, const HttpResult& result) {
+    if (!result.success) {
+        if (page == Page::First) reloadData(commentRows(), "");
+        return context_.toast().show(getToast(result.response));
+    }
+
+    const Map data = result.data();
+    remain_ = data.integer("remain") == 1;
+    transmit_ = data.text("transmit");
+    showTips_ = data.text("showTips");
+    total_ = data.integer("total");
+    onCount_(total_);
+
+    Array comments = filterComment(page, rowsOf(data.array("list")));
+    if (page == Page::Earlier) return putOnTop(comments);
+    // A local comment may have come while the first page was on its way.
+    reloadData(comments.addAll(commentRows()), showTips_);
+}
+
+Array CommentPage::filterComment(Page page, Array comments) {
+    for (const Map& comment : comments.maps()) {
+        if (page == Page::First && isInserted(comment)) insertComment_ = comment.text("commentId");
+    }
+    for (const Map& comment : comments.maps()) {
+        if (insertComment_.empty() || isInserted(comment) || comment.text("commentId") != insertComment_) continue;
+        comments.remove(comment);
+        insertComment_.clear();
+    }
+    return comments;
+}
+
+/// Shows these comments alone, and stands at the end of them.
+void CommentPage::reloadData(Array comments, const std::string& showTips) {
+    list_ = comments;
+    if (list_.empty()) {
+        list_.add(Map{{KEY_ITEM_TYPE, TYPE_EMPTY}});
+    } else {
+        if (!showTips.empty()) list_.add(Map{{KEY_ITEM_TYPE, TYPE_DES}, {"des", showTips}});
+        list_.add(Map{{KEY_ITEM_TYPE, TYPE_FOOT}});
+    }
+    tableView_.reload();
+    tableView_.scrollTo(list_.size());
+}
+
+void CommentPage::putOnTop(const Array& comments) {
+    list_.insertAll(1, comments);
+    double height = 0;
+    for (const Map& comment : comments.maps()) {
+        height += calculateSize(comment.text("content"));
+    }
+    tools_.showRowsOnTop(tableView_, comments.size(), height);
+}
+
+double CommentPage::calculateSize(std::string_view content) const {
+    const double textWidth = context_.device().screenWidth(400) - CommentCell::TRIM.width;
+    return CommentCell::TRIM.height + std::floor(context_.measureText(content, CommentCell::FONT, textWidth).height);
+}
+
+Array CommentPage::commentRows() const {
+    Array comments;
+    for (const Map& row : list_.maps()) {
+        if (row.text(KEY_ITEM_TYPE) == TYPE_COMMENT) comments.add(row);
+    }
+    return comments;
+}
+
+bool CommentPage::isExistsCommentCell() const {
+    return std::ranges::any_of(list_.maps(), [](const Map& row) { return !row.text("commentId").empty(); });
+}
+
+/// Nothing unless the row is a comment that the server knows. While a refresh is out, the cells in view are of none.
+std::optional<View> CommentPage::anchorOf(Index index) const {
+    const std::string id = list_.map(index).text("commentId");
+    const CommentCell* cell = tableView_.rowAt<CommentCell>(index);
+    if (!cell || id.empty() || id == FAKE_COMMENT_ID) return std::nullopt;
+    return cell->itemView();
+}
+
+void CommentPage::reply(Index index) {
+    if (const auto anchor = anchorOf(index)) composer_.reply(list_.map(index), tableView_, *anchor);
+}
+
+void CommentPage::showAlert(Index index) {
+    const auto anchor = anchorOf(index);
+    if (!anchor) return;
+    const Map comment = list_.map(index);
+    actions_.showAlert(comment, {
+                                    .onReply = [this, comment, anchor] { composer_.reply(comment, tableView_, *anchor); },
+                                    .onDeleted = [this, comment] { removeComment(comment.text("commentId")); }});
+}
+
+void CommentPage::addLocalComment(Map comment) {
+    reloadData(commentRows().add(comment.put(KEY_ITEM_TYPE, TYPE_COMMENT)), showTips_);
+}
+
+void CommentPage::removeComment(const std::string& commentId) {
+    const std::vector<Map> rows = list_.maps();
+    const auto deleted = std::ranges::find(rows, commentId, [](const Map& row) { return row.text("commentId"); });
+    if (deleted == rows.end()) return;
+    list_.remove(*deleted);
+    if (!isExistsCommentCell()) return refresh();
+
+    if (total_ > 0) --total_;
+    onCount_(total_);
+    tableView_.reload();
+}
+
+void CommentPage::changeRemark(const std::string& remoteId, const std::string& remark) {
+    bool hasChanged = false;
+    for (const Map& row : list_.maps()) {
+        Map user = row.map("user");
+        if (remoteId.empty() || user.text("userId") != remoteId) continue;
+        user.put("name", remark.empty() ? user.text("realName") : remark);
+        hasChanged = true;
+    }
+    if (hasChanged) tableView_.reload();
+}
+
+}  // namespace kovira::postinteraction::feedcomment

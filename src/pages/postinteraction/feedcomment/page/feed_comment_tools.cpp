@@ -1,0 +1,43 @@
+#include "pages/postinteraction/feedcomment/page/feed_comment_tools.h"
+
+#include <utility>
+
+namespace kovira::postinteraction::feedcomment {
+namespace {
+
+constexpr double CLOSE_THRESHOLD_Y = 80;
+
+}  // namespace
+
+void FeedCommentTools::closeOnPull(List& list) {
+    if (context_.isIOS()) list.onScroll([this](double offset) { iOSScrollCloseCallback(offset); });
+}
+
+void FeedCommentTools::showRowsOnTop(List& list, int count, double height) const {
+    // A reload makes the top rows ask again, which after an empty page might never end.
+    if (count == 0) return;
+    if (!context_.isIOS()) return list.insertRows(1, count);
+    list.reload();
+    list.scrollToOffset(list.offset() + height);
+}
+
+void FeedCommentTools::onConfigChange(std::function<void()> listener) {
+    onEvent(context_, ANDROID_CONFIG_CHANGE, [listener = std::move(listener)](const Map& change) {
+        if (change.text("bid") == std::to_string(BUNDLE_ID)) listener();
+    });
+}
+
+bool FeedCommentTools::isSignedInUser(std::string_view userId) const {
+    return !userId.empty() && userId == context_.utility().userProfileMap().map("userinfo").text("userId");
+}
+
+void FeedCommentTools::iOSScrollCloseCallback(double offset) {
+    if (offset >= -CLOSE_THRESHOLD_Y || std::exchange(isQuit_, true)) return;
+    if (isSubView_) {
+        postEvent(context_, "FEED_COMMENT_LIKE_ZYL_CLOSE", NATIVE + ZYL);
+    } else {
+        context_.navigator().close();
+    }
+}
+
+}  // namespace kovira::postinteraction::feedcomment

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "pages/common/kit.h"
+
+namespace kovira::postinteraction::feedcomment {
+
+inline constexpr int BUNDLE_ID = 1003806;
+
+/// How a list tells the sheet the number for its tab.
+using CountCallback = std::function<void(std::int64_t count)>;
+
+/// What the sheet and both of its lists share. Used through `Context::instance`.
+class FeedCommentTools {
+public:
+    explicit FeedCommentTools(Context& context) : context_(context) {}
+
+    /// On iOS, pulling this list down closes the sheet.
+    void closeOnPull(List& list);
+    /// Tells a list that so many rows, of that height together, now stand before its first. The rows in view stay still.
+    void showRowsOnTop(List& list, int count, double height) const;
+    /// Listens for Android's change of the screen, as it is told to this bundle.
+    void onConfigChange(std::function<void()> listener);
+    /// An empty id is nobody's.
+    bool isSignedInUser(std::string_view userId) const;
+
+private:
+    void iOSScrollCloseCallback(double offset);
+
+    Context& context_;
+    /// The sheet is embedded in a page of the native app, which does the closing.
+    bool isSubView_ = context_.window().extraInitMap().integer("isSubView") == 1;
+    bool isQuit_ = false;
+};
+
+}  // namespace kovira::postinteraction::feedcomment

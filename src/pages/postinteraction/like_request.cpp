@@ -1,0 +1,28 @@
+#include "pages/postinteraction/like_request.h"
+
+#include <utility>
+
+namespace kovira::postinteraction {
+
+LikeRequest::LikeRequest(Context& context, std::string_view path, std::string_view feedId, std::string_view pageSource)
+    : context_(context),
+      path_(path),
+      params_{{"transmit", ""}, {"count", 20}, {"feedId", feedId}, {"pageSource", pageSource}} {}
+
+void LikeRequest::post(std::function<void(const Result&)> callback) {
+    if (std::exchange(isInFlight_, true)) return;
+    httpClient_.post(path_, params_, [this, callback = std::move(callback)](const HttpResult& result) {
+        isInFlight_ = false;
+        const std::int64_t code = result.response.integer("errcode", Reply::NO_CODE);
+        if (result.success && code == 0) return callback({code, result.data()});
+        context_.toast().show(result.response.text("errmsg", NETWORK_ERROR));
+        callback({code, std::nullopt});
+    });
+}
+
+void LikeRequest::advance(const Map& page) {
+    params_.put("transmit", page.text("transmit"));
+    remain_ = page.integer("remain") == 1;
+}
+
+}  // namespace kovira::postinteraction
