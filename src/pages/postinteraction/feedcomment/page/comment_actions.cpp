@@ -4,7 +4,7 @@
 
 #include "host/native/clipboard.h"
 #include "host/native/kv_alert.h"
-#include "pages/postinteraction/feedcomment/page/feed_comment_tools.h"
+#include "pages/common/signed_in_user.h"
 
 namespace kovira::postinteraction::feedcomment {
 namespace {
@@ -18,17 +18,17 @@ CommentActions::CommentActions(Context& context, std::string feedId, std::string
     : context_(context), feedId_(std::move(feedId)), feedOwner_(std::move(feedOwner)) {}
 
 void CommentActions::showAlert(const Map& comment, const Callbacks& callbacks) {
-    const auto& tools = context_.instance<FeedCommentTools>();
+    const SignedInUser me = signedInUser(context_);
     const Map user = comment.map("user");
     const std::string id = comment.text("commentId");
-    const bool isOwn = tools.isSignedInUser(user.text("userId"));
+    const bool isOwn = me.is(user.text("userId"));
 
     KVAlert alert(context_);
     alert.setAlert(user.text("name") + ":" + comment.text("substrContent"), "", AlertStyle::Sheet);
     // The keyboard rises only once the action sheet has gone.
     alert.addAction("回复", ActionStyle::Default, [this, callbacks] { context_.after(0.1, callbacks.onReply); });
     alert.addAction("复制", ActionStyle::Default, [this, comment] { copy(comment.text("originContent")); });
-    if (isOwn || tools.isSignedInUser(feedOwner_)) {
+    if (isOwn || me.is(feedOwner_)) {
         alert.addAction("删除", ActionStyle::Destructive,
                         [this, id, callbacks] { deleteByCommentId(id, callbacks.onDeleted); });
     }

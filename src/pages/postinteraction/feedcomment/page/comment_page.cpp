@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "pages/common/event_names.h"
 #include "pages/common/foot_cell.h"
-#include "pages/common/friend_relation.h"
 #include "pages/postinteraction/feedcomment/cell/comment_cell.h"
 #include "pages/postinteraction/feedcomment/cell/note_cells.h"
 
@@ -83,7 +83,7 @@ void CommentPage::buildAdapter() {
         .cell<CommentCell>(TYPE_COMMENT,
                            [this](CommentCell& cell, int row) { cell.fillData(list_.map(row), pageSource_); })
         .cell<DesCell>(TYPE_DES, [this](DesCell& cell, int row) { cell.fillData(list_.map(row)); })
-        .cell<FootCell>(TYPE_FOOT, [](FootCell&, int) {}, 150)
+        .cell<FootCell>(TYPE_FOOT, FootCell::fillData)
         .cell<EmptyCell>(TYPE_EMPTY, [](EmptyCell& cell, int) { cell.fillData("快去发表你的看法吧"); })
         .onSelect([this](Index index) { reply(index); })
         .onRowLongPress([this](Index index) { showAlert(index); })
@@ -212,9 +212,8 @@ void CommentPage::showAlert(Index index) {
     const auto anchor = anchorOf(index);
     if (!anchor) return;
     const Map comment = list_.map(index);
-    actions_.showAlert(comment, {
-                                    .onReply = [this, comment, anchor] { composer_.reply(comment, tableView_, *anchor); },
-                                    .onDeleted = [this, comment] { removeComment(comment.text("commentId")); }});
+    actions_.showAlert(comment, {.onReply = [this, comment, anchor] { composer_.reply(comment, tableView_, *anchor); },
+                                 .onDeleted = [this, comment] { removeComment(comment.text("commentId")); }});
 }
 
 void CommentPage::addLocalComment(Map comment) {

@@ -27,10 +27,6 @@ void FeedCommentTools::onConfigChange(std::function<void()> listener) {
     });
 }
 
-bool FeedCommentTools::isSignedInUser(std::string_view userId) const {
-    return !userId.empty() && userId == context_.utility().userProfileMap().map("userinfo").text("userId");
-}
-
 void FeedCommentTools::iOSScrollCloseCallback(double offset) {
     if (offset >= -CLOSE_THRESHOLD_Y || std::exchange(isQuit_, true)) return;
     if (isSubView_) {

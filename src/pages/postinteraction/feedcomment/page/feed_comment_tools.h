@@ -18,12 +18,11 @@ public:
 
     /// On iOS, pulling this list down closes the sheet.
     void closeOnPull(List& list);
-    /// Tells a list that so many rows, of that height together, now stand before its first. The rows in view stay still.
+    /// Tells a list that so many rows, of that height together, now stand before its first. The rows in view stay
+    /// still.
     void showRowsOnTop(List& list, int count, double height) const;
     /// Listens for Android's change of the screen, as it is told to this bundle.
     void onConfigChange(std::function<void()> listener);
-    /// An empty id is nobody's.
-    bool isSignedInUser(std::string_view userId) const;
 
 private:
     void iOSScrollCloseCallback(double offset);

@@ -51,8 +51,10 @@ void LikePage::initAdapter() {
     listView_.rowCount([this] { return likeList_.size(); })
         .reuseId([this](int row) { return std::string(kindOf(likeList_.map(row))); })
         .rowHeight([this](int row) { return heightOf(kindOf(likeList_.map(row))); })
-        .cell<LikeCell>(TYPE_CELL_LIKE, [this](LikeCell& cell, int row) { cell.fillData(likeList_.map(row)); }, pageSource_)
-        .cell<TipsCell>(TYPE_CELL_TIP, [this](TipsCell& cell, int row) { cell.fillData(likeList_.map(row).text("showTips")); })
+        .cell<LikeCell>(
+            TYPE_CELL_LIKE, [this](LikeCell& cell, int row) { cell.fillData(likeList_.map(row)); }, pageSource_)
+        .cell<TipsCell>(TYPE_CELL_TIP,
+                        [this](TipsCell& cell, int row) { cell.fillData(likeList_.map(row).text("showTips")); })
         .cell<EmptyCell>(TYPE_CELL_EMPTY, [](EmptyCell&, int) {})
         .onWillAppear([this](int row) {
             if (request_.hasMore() && row <= THRESHOLD) doRequest(RequestMode::LoadMore);
@@ -74,7 +76,8 @@ void LikePage::handleResponse(RequestMode mode, const Map& data) {
     for (const Map& like : likes.maps()) {
         likeList_.insert(1, like);
     }
-    if (mode == RequestMode::LoadMore) return tools_.showRowsOnTop(listView_, likes.size(), CELL_LIKE_HEIGHT * likes.size());
+    if (mode == RequestMode::LoadMore)
+        return tools_.showRowsOnTop(listView_, likes.size(), CELL_LIKE_HEIGHT * likes.size());
 
     if (!likes.empty()) {
         if (!data.text("showTips").empty()) likeList_.add(Map{{"showTips", data.text("showTips")}});

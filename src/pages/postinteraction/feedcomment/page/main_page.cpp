@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "pages/common/avatar.h"
+#include "pages/common/signed_in_user.h"
 
 namespace kovira::postinteraction::feedcomment {
 namespace {
@@ -52,16 +53,15 @@ View MainPage::buildHead(const Map& feed) {
     const double side = headHeight() - HEAD_TRIM;
     picture.size(side, side).background(FILL).radius(15).clips();
 
-    return ZStack{VStack{buildAuthorRow(feed).marginTop(26), picture.marginTop(12)}
-                      .alignChildren(CenterHorizontal)
-                      .fillParent(),
-                  topPlaceHolder_.fillParent().gone().onTap([this] { commentPage_.tryDismissKeyboard(); })}
+    return ZStack{
+        VStack{buildAuthorRow(feed).marginTop(26), picture.marginTop(12)}.alignChildren(CenterHorizontal).fillParent(),
+        topPlaceHolder_.fillParent().gone().onTap([this] { commentPage_.tryDismissKeyboard(); })}
         .size(MatchParent, headHeight());
 }
 
 View MainPage::buildAuthorRow(const Map& feed) {
     const auto openProfile = [this, feed] { context_.navigator().open(Route::parse(feed.text("avatarGoto"))); };
-    const std::string name = tools_.isSignedInUser(feed.text("owner")) ? "我" : feed.text("userName");
+    const std::string name = signedInUser(context_).is(feed.text("owner")) ? "我" : feed.text("userName");
     return HStack{roundImage(22).url(feed.text("userAvatar")).onTap(openProfile),
                   Label(name).font(14).bold().maxWidth(130),
                   Label(feed.text("timeDesc")).font(CAPTION).color(TEXT_FAINT)}
