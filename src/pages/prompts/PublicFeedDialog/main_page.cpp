@@ -1,0 +1,57 @@
+#include "pages/prompts/PublicFeedDialog/main_page.h"
+
+#include "pages/prompts/prompt_sheet.h"
+#include "pages/prompts/value_or.h"
+#include "runtime/nuv/interp.h"
+
+namespace kovira::prompts::publicfeeddialog {
+
+void MainPage::create() {
+    const Map input = context_.window().extraInitMap();
+    nuv::println(input);
+    initContentView(input);
+    sendExposeEvent();
+}
+
+void MainPage::initContentView(const Map& input) {
+    const Array config = input.array("config");
+    context_.window().add(VStack{
+        sheetTitle(input.text("title", "公开Kovira，被更多同学喜欢")),
+        sheetSubtitle(input.text("desc", "选择公开后可以在「谁可以看」中再次修改权限")),
+        sheetLine().marginTop(40),
+        option(config.map(1), "最近三个月", "1", ACCENT),
+        sheetLine(),
+        option(config.map(2), "最近5条", "2", WHITE),
+        sheetLine(),
+        sheetChoice("取消", TEXT_SECONDARY).onTap([this] { close(); }),
+    }
+                              .fillParent());
+}
+
+Label MainPage::option(const Map& scope, std::string_view defaultText, std::string_view defaultType, Color color) {
+    const Value type = valueOr(scope, "type", defaultType);
+    return sheetChoice(scope.text("text", defaultText), color).onTap([this, type] { publichFeed(type); });
+}
+
+void MainPage::sendExposeEvent() {
+    HttpClient(context_).post("ext/kovira/home/popShow", {{"scene", "publicGuidePop"}},
+                              [](const HttpResult& result) { nuv::println(result.success ? "曝光成功" : "曝光失败"); });
+}
+
+void MainPage::publichFeed(const Value& type) {
+    if (isRequesting_) return;
+    isRequesting_ = true;
+    HttpClient(context_).post("ext2/kovira/feed/setPublic", {{"type", type}}, [this](const HttpResult& result) {
+        isRequesting_ = false;
+        if (!result.success) return context_.toast().show(result.error.text("errmsg"));
+        postEvent(context_, "FEED_PUBLIC_SUCCESS", NATIVE + ZYL, Map());
+        context_.toast().show("操作成功");
+        close();
+    });
+}
+
+void MainPage::close() {
+    context_.navigator().close(Animation::BottomToTop);
+}
+
+}  // namespace kovira::prompts::publicfeeddialog

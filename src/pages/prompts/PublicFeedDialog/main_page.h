@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pages/common/kit.h"
+
+namespace kovira::prompts::publicfeeddialog {
+
+/// Asks the user to make their posts public, in one of two scopes that the server chooses.
+class MainPage {
+public:
+    explicit MainPage(Context& context) : context_(context) {}
+
+    void create();
+
+private:
+    void initContentView(const Map& input);
+    Label option(const Map& scope, std::string_view defaultText, std::string_view defaultType, Color color);
+    void sendExposeEvent();
+    void publichFeed(const Value& type);
+    void close();
+
+    Context& context_;
+    bool isRequesting_ = false;
+};
+
+}  // namespace kovira::prompts::publicfeeddialog

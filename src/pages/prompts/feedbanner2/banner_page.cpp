@@ -1,0 +1,54 @@
+#include "pages/prompts/feedbanner2/banner_page.h"
+
+#include "pages/prompts/value_or.h"
+
+namespace kovira::prompts::feedbanner2 {
+
+void BannerPage::build() {
+    context_.window().add(VStack{
+        HStack{avatarView_, nameLabel_.marginLeft(9).height(26)}
+            .alignChildren(Bottom | CenterHorizontal)
+            .size(MatchParent, headerHeight())
+            .marginSides(SIDE_MARGIN),
+        cardFrame(screenSize(context_).width)
+            .marginTop(10)
+            .add(imageView_.fillParent().onTap([this] { handleGoto(); }),
+                 cardCloseIcon().onTap([this] { handleClose(); })),
+    }
+                              .fillParent());
+}
+
+void BannerPage::setData(const Map& data) {
+    itemModel_ = data;
+    avatarView_.url(data.text("avatar"));
+    nameLabel_.text(data.text("username"));
+    imageView_.url(data.text("image"));
+}
+
+double BannerPage::headerHeight() const {
+    return 79 + (context_.isIOS() ? context_.device().statusBarHeight + 13 : 0);
+}
+
+bool BannerPage::hasType() const {
+    return valueOr(itemModel_, "type", "") != "";
+}
+
+Map BannerPage::logFields() const {
+    return {{"logId", valueOr(itemModel_, "logId", "")}, {"logMap", valueOr(itemModel_, "logMap", Map())}};
+}
+
+void BannerPage::handleGoto() {
+    if (hasType()) context_.track("feed_activity_goto_click", logFields());
+    context_.navigator().open(Route::parse(itemModel_.text("goto_desc")));
+}
+
+void BannerPage::handleClose() {
+    if (!hasType()) return;
+    const auto feedItem = [this] {
+        return Map{{"position", valueOr(itemModel_, "position", -1)}, {"feedId", valueOr(itemModel_, "feedId", "")}};
+    };
+    CardDismissal{.logFields = logFields(), .defaultMessage = "今日不再展示", .feedItem = feedItem}.ask(context_,
+                                                                                                        itemModel_);
+}
+
+}  // namespace kovira::prompts::feedbanner2

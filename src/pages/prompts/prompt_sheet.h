@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "pages/common/theme.h"
+
+// The views of a small sheet that asks a question above a column of choices.
+namespace kovira::prompts {
+
+Label sheetTitle(std::string_view text);
+Label sheetSubtitle(std::string_view text);
+/// The line above a choice.
+View sheetLine();
+Label sheetChoice(std::string_view title, Color color);
+
+}  // namespace kovira::prompts

@@ -1,0 +1,87 @@
+#include "pages/prompts/urgepublish/urge_publish_page.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "pages/common/page_frame.h"
+#include "pages/prompts/urgepublish/friend_cell.h"
+
+namespace kovira::prompts::urgepublish {
+namespace {
+
+constexpr const char* URGE_PUBLISH_API = "/ext2/kovira/feed/recallFriend";
+constexpr const char* TYPE_PIC = "type_pic";
+
+}  // namespace
+
+void UrgePublishPage::build() {
+    const Map input = context_.window().extraInitMap();
+    list_ = input.array("list").maps();
+    context_.window().add(ZStack{
+        Label(input.text("title", "想看谁发Kovira？"))
+            .font(16)
+            .bold()
+            .gravity(CenterHorizontal)
+            .marginTop(30)
+            .marginSides(SIDE_MARGIN),
+        collectionView_.fillParent().margins(70, 5, 140, SIDE_MARGIN),
+        tvConfirm_.text(input.text("btnText", "戳ta更新"))
+            .size(MatchParent, 60)
+            .gravity(Bottom)
+            .margins(0, SIDE_MARGIN, 40, SIDE_MARGIN)
+            .onTap([this] { urgePublish(); }),
+    }
+                              .fillParent()
+                              .marginTop(context_.window().safeArea().top));
+    initAdapter();
+    updateConfirmBtn();
+    context_.track("urgeupdate_window_show");
+}
+
+void UrgePublishPage::initAdapter() {
+    collectionView_.layout(columnsLayout(context_, COLUMNS))
+        .rowCount([this] { return std::ssize(list_); })
+        .cell<FriendCell>(
+            TYPE_PIC, [this](FriendCell& cell, int row) { cell.fillData(list_[row - 1]); },
+            context_.device().screenWidth(800))
+        .onSelect([this](int row) { toggle(row); });
+    PullToClose().watch(context_, collectionView_);
+}
+
+void UrgePublishPage::toggle(int row) {
+    Map& person = list_[row - 1];
+    person.put(KEY_IS_SELECT, isSelected(person) ? 0 : 1);
+    updateConfirmBtn();
+    collectionView_.reloadRow(row);
+}
+
+void UrgePublishPage::updateConfirmBtn() {
+    const bool isActive = hasSelection();
+    tvConfirm_.background(isActive ? ACCENT : OUTLINE).color(isActive ? BLACK : WHITE);
+}
+
+bool UrgePublishPage::hasSelection() const {
+    return std::ranges::any_of(list_, isSelected);
+}
+
+std::string UrgePublishPage::getSelectIds() const {
+    std::string ids;
+    const char* separator = "";
+    for (const Map& person : list_) {
+        if (isSelected(person)) ids += std::exchange(separator, ",") + person.text("id");
+    }
+    return ids;
+}
+
+void UrgePublishPage::urgePublish() {
+    if (!hasSelection()) return;
+    const Map params{{"friendIds", getSelectIds()}, {"pageSource", "alert"}};
+    context_.toast().showLoading();
+    HttpClient(context_).post(URGE_PUBLISH_API, params, [this](const HttpResult& result) {
+        context_.toast().endLoading();
+        toastUnlessEmpty(context_, getToast(result.response));
+        if (result.success) context_.navigator().close();
+    });
+}
+
+}  // namespace kovira::prompts::urgepublish
