@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "host/view/node.h"
+#include "pages/common/theme.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -140,6 +141,16 @@ TEST_F(UrgeSheet, FriendsMayArriveChosenAndWithoutAnId) {
     EXPECT_EQ(server.last(RECALL_FRIEND).text("friendIds"), ",b");
     EXPECT_THAT(toasts(), IsEmpty());
     EXPECT_TRUE(isClosed());
+}
+
+TEST_F(UrgeSheet, TheButtonIsPinkWhileSomeoneIsChosen) {
+    open("urgepublish/indexNuv");
+    const auto sightings = driver().sightings();
+    const Style& button = std::ranges::find(sightings, "戳ta更新", &desktop::Sighting::name)->node->style();
+    tap("苏念");
+    EXPECT_EQ(button.background, ACCENT);
+    tap("苏念");
+    EXPECT_EQ(button.background, OUTLINE);
 }
 
 using SchoolGuide = PageTest;

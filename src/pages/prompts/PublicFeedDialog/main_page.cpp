@@ -1,5 +1,6 @@
 #include "pages/prompts/PublicFeedDialog/main_page.h"
 
+#include "pages/common/pop_show.h"
 #include "pages/prompts/prompt_sheet.h"
 #include "pages/prompts/value_or.h"
 #include "runtime/nuv/interp.h"
@@ -17,15 +18,11 @@ void MainPage::initContentView(const Map& input) {
     const Array config = input.array("config");
     context_.window().add(VStack{
         sheetTitle(input.text("title", "公开Kovira，被更多同学喜欢")),
-        sheetSubtitle(input.text("desc", "选择公开后可以在「谁可以看」中再次修改权限")),
-        sheetLine().marginTop(40),
-        option(config.map(1), "最近三个月", "1", ACCENT),
-        sheetLine(),
-        option(config.map(2), "最近5条", "2", WHITE),
-        sheetLine(),
-        sheetChoice("取消", TEXT_SECONDARY).onTap([this] { close(); }),
-    }
-                              .fillParent());
+        sheetSubtitle(input.text("desc", "选择公开后可以在「谁可以看」中再次修改权限")), sheetLine().marginTop(40),
+        option(config.map(1), "最近三个月", "1", ACCENT), sheetLine(), option(config.map(2), "最近5条", "2", WHITE),
+        sheetLine(), sheetChoice("取消", TEXT_SECONDARY).onTap([this] {
+            close();
+        })}.fillParent());
 }
 
 Label MainPage::option(const Map& scope, std::string_view defaultText, std::string_view defaultType, Color color) {
@@ -34,8 +31,8 @@ Label MainPage::option(const Map& scope, std::string_view defaultText, std::stri
 }
 
 void MainPage::sendExposeEvent() {
-    HttpClient(context_).post("ext/kovira/home/popShow", {{"scene", "publicGuidePop"}},
-                              [](const HttpResult& result) { nuv::println(result.success ? "曝光成功" : "曝光失败"); });
+    reportPopShow(context_, "publicGuidePop", {},
+                  [](const HttpResult& result) { nuv::println(result.success ? "曝光成功" : "曝光失败"); });
 }
 
 void MainPage::publichFeed(const Value& type) {

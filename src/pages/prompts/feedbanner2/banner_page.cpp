@@ -12,10 +12,9 @@ void BannerPage::build() {
             .marginSides(SIDE_MARGIN),
         cardFrame(screenSize(context_).width)
             .marginTop(10)
-            .add(imageView_.fillParent().onTap([this] { handleGoto(); }),
-                 cardCloseIcon().onTap([this] { handleClose(); })),
-    }
-                              .fillParent());
+            .add(imageView_.fillParent().onTap([this] { handleGoto(); }), cardCloseIcon().onTap([this] {
+                handleClose();
+            }))}.fillParent());
 }
 
 void BannerPage::setData(const Map& data) {
@@ -47,8 +46,8 @@ void BannerPage::handleClose() {
     const auto feedItem = [this] {
         return Map{{"position", valueOr(itemModel_, "position", -1)}, {"feedId", valueOr(itemModel_, "feedId", "")}};
     };
-    CardDismissal{.logFields = logFields(), .defaultMessage = "今日不再展示", .feedItem = feedItem}.ask(context_,
-                                                                                                        itemModel_);
+    const CardDismissal dismissal{.logFields = logFields(), .defaultMessage = "今日不再展示", .feedItem = feedItem};
+    dismissal.ask(context_, itemModel_);
 }
 
 }  // namespace kovira::prompts::feedbanner2

@@ -24,22 +24,18 @@ void ShareFeedPage::initView() {
     context_.window().add(VStack{
         navView().marginTop(safeArea.top + 25),
         emptyView_.gravity(CenterHorizontal).marginTop(context_.device().screenHeight(400) / 4),
-        tipLable_.height(BAR_HEIGHT).marginLeft(SIDE_MARGIN),
-        tableView_.fillParent().padding(0, 0, safeArea.bottom, 0),
-    }
+        tipLable_.height(BAR_HEIGHT).marginLeft(SIDE_MARGIN), tableView_.fillParent().padding(0, 0, safeArea.bottom, 0)}
                               .fillParent());
     initTableView();
     showEmptyView(true);
 }
 
 View ShareFeedPage::navView() {
-    return ZStack{
-        Image(hostImage("/s1/u/hfbahhidf/vc_close_icon.png"))
-            .size(BAR_HEIGHT, BAR_HEIGHT)
-            .marginLeft(SIDE_MARGIN)
-            .onTap([this] { context_.navigator().close(); }),
-        Label("分享").font(16).bold().gravity(Center),
-    }
+    return ZStack{Image(hostImage("/s1/u/hfbahhidf/vc_close_icon.png"))
+                      .size(BAR_HEIGHT, BAR_HEIGHT)
+                      .marginLeft(SIDE_MARGIN)
+                      .onTap([this] { context_.navigator().close(); }),
+                  Label("分享").font(16).bold().gravity(Center)}
         .size(MatchParent, BAR_HEIGHT);
 }
 

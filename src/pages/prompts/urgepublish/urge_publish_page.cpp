@@ -17,20 +17,14 @@ constexpr const char* TYPE_PIC = "type_pic";
 void UrgePublishPage::build() {
     const Map input = context_.window().extraInitMap();
     list_ = input.array("list").maps();
-    context_.window().add(ZStack{
-        Label(input.text("title", "想看谁发Kovira？"))
-            .font(16)
-            .bold()
-            .gravity(CenterHorizontal)
-            .marginTop(30)
-            .marginSides(SIDE_MARGIN),
-        collectionView_.fillParent().margins(70, 5, 140, SIDE_MARGIN),
-        tvConfirm_.text(input.text("btnText", "戳ta更新"))
-            .size(MatchParent, 60)
-            .gravity(Bottom)
-            .margins(0, SIDE_MARGIN, 40, SIDE_MARGIN)
-            .onTap([this] { urgePublish(); }),
-    }
+    const Label title = Label(input.text("title", "想看谁发Kovira？"))
+                            .font(16)
+                            .bold()
+                            .gravity(CenterHorizontal)
+                            .margins(30, SIDE_MARGIN, 0, SIDE_MARGIN);
+    tvConfirm_.text(input.text("btnText", "戳ta更新")).onTap([this] { urgePublish(); });
+    context_.window().add(ZStack{title, collectionView_.fillParent().margins(70, 5, 140, SIDE_MARGIN),
+                                 tvConfirm_.gravity(Bottom).margins(0, SIDE_MARGIN, 40, SIDE_MARGIN)}
                               .fillParent()
                               .marginTop(context_.window().safeArea().top));
     initAdapter();

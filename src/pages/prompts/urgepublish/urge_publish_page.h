@@ -25,7 +25,7 @@ private:
     Context& context_;
     std::vector<Map> list_;
     List collectionView_;
-    Label tvConfirm_ = Label().font(16).bold().align(Center).radius(15);
+    Label tvConfirm_ = Label().font(16).bold().align(Center).size(MatchParent, 60).radius(15);
 };
 
 }  // namespace kovira::prompts::urgepublish

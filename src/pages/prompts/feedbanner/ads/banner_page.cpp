@@ -37,14 +37,11 @@ View BannerPage::buildCard(double screenWidth) {
 View BannerPage::buildTextBlock() {
     gotoButton_.onTap([this] { handleJoin(); });
     descButton_.onTap([this] { open(itemModel_.text("goto_desc")); });
-    return VStack{
-        HStack{tagView_.weight(1), indicator_.root().minWidth(100).alignChildren(Right)}
-            .alignChildren(CenterVertical)
-            .width(MatchParent),
-        titleLabel_.marginRight(60),
-        subtitleLabel_.margins(5, 60, 0, 0),
-        ZStack{gotoButton_.marginRight(50), descButton_.gravity(Right)}.width(MatchParent).marginTop(INSET),
-    }
+    return VStack{HStack{tagView_.weight(1), indicator_.root().minWidth(100).alignChildren(Right)}
+                      .alignChildren(CenterVertical)
+                      .width(MatchParent),
+                  titleLabel_.marginRight(60), subtitleLabel_.margins(5, 60, 0, 0),
+                  ZStack{gotoButton_.marginRight(50), descButton_.gravity(Right)}.width(MatchParent).marginTop(INSET)}
         .width(MatchParent)
         .gravity(Bottom)
         .padding(0, INSET, INSET, INSET);
@@ -124,8 +121,8 @@ void BannerPage::handleCancel() {
     const auto feedItem = [this] {
         return Map().put("position", itemModel_.get("position")).put("feedId", itemModel_.get("feedId"));
     };
-    CardDismissal{.logFields = logMap_, .defaultMessage = "今日不在展示", .feedItem = feedItem}.ask(context_,
-                                                                                                    itemModel_);
+    const CardDismissal dismissal{.logFields = logMap_, .defaultMessage = "今日不在展示", .feedItem = feedItem};
+    dismissal.ask(context_, itemModel_);
 }
 
 }  // namespace kovira::prompts::feedbanner
