@@ -16,13 +16,17 @@ void MainPage::create() {
 
 void MainPage::initContentView(const Map& input) {
     const Array config = input.array("config");
-    context_.window().add(VStack{
+    VStack content{
         sheetTitle(input.text("title", "公开Kovira，被更多同学喜欢")),
-        sheetSubtitle(input.text("desc", "选择公开后可以在「谁可以看」中再次修改权限")), sheetLine().marginTop(40),
-        option(config.map(1), "最近三个月", "1", ACCENT), sheetLine(), option(config.map(2), "最近5条", "2", WHITE),
-        sheetLine(), sheetChoice("取消", TEXT_SECONDARY).onTap([this] {
-            close();
-        })}.fillParent());
+        sheetSubtitle(input.text("desc", "选择公开后可以在「谁可以看」中再次修改权限")),
+        sheetLine().marginTop(40),
+        option(config.map(1), "最近三个月", "1", ACCENT),
+        sheetLine(),
+        option(config.map(2), "最近5条", "2", WHITE),
+        sheetLine(),
+        sheetChoice("取消", TEXT_SECONDARY).onTap([this] { close(); }),
+    };
+    context_.window().add(content.fillParent());
 }
 
 Label MainPage::option(const Map& scope, std::string_view defaultText, std::string_view defaultType, Color color) {

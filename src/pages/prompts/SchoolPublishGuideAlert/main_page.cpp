@@ -53,11 +53,16 @@ void MainPage::guideToMakePublic() {
 }
 
 void MainPage::setupSubViews(const Prompt& prompt) {
-    context_.window().add(VStack{sheetTitle(prompt.title), sheetSubtitle(prompt.desc), View().weight(1), sheetLine(),
-                                 button(prompt.confirm, ACCENT).onTap(prompt.onConfirm), sheetLine(),
-                                 button(prompt.cancel, TEXT_SECONDARY).onTap([this] { context_.navigator().close(); })}
-                              .fillParent()
-                              .marginBottom(isIPhoneX(context_) ? 30 : 10));
+    VStack content{
+        sheetTitle(prompt.title),
+        sheetSubtitle(prompt.desc),
+        View().weight(1),
+        sheetLine(),
+        button(prompt.confirm, ACCENT).onTap(prompt.onConfirm),
+        sheetLine(),
+        button(prompt.cancel, TEXT_SECONDARY).onTap([this] { context_.navigator().close(); }),
+    };
+    context_.window().add(content.fillParent().marginBottom(isIPhoneX(context_) ? 30 : 10));
 }
 
 void MainPage::openSchoolSearch() {

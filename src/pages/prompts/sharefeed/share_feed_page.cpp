@@ -21,11 +21,13 @@ void ShareFeedPage::build() {
 
 void ShareFeedPage::initView() {
     const Insets safeArea = context_.window().safeArea();
-    context_.window().add(VStack{
+    VStack content{
         navView().marginTop(safeArea.top + 25),
         emptyView_.gravity(CenterHorizontal).marginTop(context_.device().screenHeight(400) / 4),
-        tipLable_.height(BAR_HEIGHT).marginLeft(SIDE_MARGIN), tableView_.fillParent().padding(0, 0, safeArea.bottom, 0)}
-                              .fillParent());
+        tipLable_.height(BAR_HEIGHT).marginLeft(SIDE_MARGIN),
+        tableView_.fillParent().padding(0, 0, safeArea.bottom, 0),
+    };
+    context_.window().add(content.fillParent());
     initTableView();
     showEmptyView(true);
 }
