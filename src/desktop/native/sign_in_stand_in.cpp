@@ -4,6 +4,7 @@
 
 #include "host/shell/context.h"
 #include "host/shell/shell.h"
+#include "host/value/json.h"
 
 namespace kovira::desktop {
 namespace {
@@ -49,7 +50,8 @@ void SignInStandIn::registerComplete(const Map& user) {
 
 void SignInStandIn::registerCompleteFromSkip(std::string_view dataJson) {
     record("KVLoginManager.registerCompleteFromSkip", {dataJson});
-    completeSignUp(app().options().signInProfile);
+    const Map profile = parseMap(dataJson).value_or(Map());
+    completeSignUp(profile.has("userinfo") ? profile : app().options().signInProfile);
 }
 
 void SignInStandIn::signIn(std::string_view operation, std::function<void(bool)> callback) {
