@@ -111,6 +111,7 @@ StandIns::StandIns(Options options)
     for (const auto& [name, seconds] : OPERATIONS) {
         behaviours_[name].seconds = seconds;
     }
+    followMediaHost();
     if (!profile()) setProfile(options_.profile);
 }
 
@@ -213,6 +214,18 @@ std::string StandIns::newName(std::string_view prefix) {
     const std::int64_t number = app_.get(KEY).asInteger().value_or(0) + 1;
     app_.put(KEY, number);
     return std::string(prefix) + std::to_string(number);
+}
+
+void StandIns::followMediaHost() {
+    constexpr const char* KEY = "mediaHost";
+    const std::string formerHost = app_.get(KEY).toText();
+    app_.put(KEY, options_.mediaHost);
+
+    const Map stored = profile().value_or(Map());
+    const std::string avatar = stored.map("userinfo").text("avatar");
+    if (!avatar.starts_with(formerHost + '/')) return;
+    stored.map("userinfo").put("avatar", options_.mediaHost + avatar.substr(formerHost.size()));
+    setProfile(stored);
 }
 
 StandIns::Behaviour& StandIns::behaviourOf(std::string_view operation) {

@@ -134,6 +134,8 @@ private:
         double seconds = 0;
     };
 
+    /// The media host has another port in each run, and the stored avatar must move with it.
+    void followMediaHost();
     Behaviour& behaviourOf(std::string_view operation);
     Store openStore(const std::string& name) const;
     Store& storeOfUser(std::string_view kind);

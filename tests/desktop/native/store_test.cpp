@@ -39,6 +39,17 @@ TEST_F(Stores, LastAcrossRunsAndKeepUsersApart) {
     EXPECT_EQ(second.deviceStore().get("seen"), Value(true));
 }
 
+TEST_F(Stores, TheAvatarMovesWithTheMediaHost) {
+    const auto withAvatar = [](const char* url) { return Map{{"userinfo", Map{{"avatar", url}}}}; };
+    const auto startAt = [this](const char* host) { return StandIns({.storeFolder = folder, .mediaHost = host}); };
+
+    startAt("http://localhost:1").setProfile(withAvatar("http://localhost:1/me.png"));
+    EXPECT_EQ(startAt("http://localhost:2").profile(), withAvatar("http://localhost:2/me.png"));
+
+    startAt("http://localhost:2").setProfile(withAvatar("http://localhost:22/me.png"));
+    EXPECT_EQ(startAt("http://localhost:3").profile(), withAvatar("http://localhost:22/me.png"));
+}
+
 TEST_F(Stores, AUserIdCannotNameAnotherFolder) {
     StandIns app({.storeFolder = folder, .profile = user("/../../outside")});
     app.userStore().put("key", 1);
