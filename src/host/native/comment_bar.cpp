@@ -14,6 +14,8 @@ namespace {
 constexpr double BAR_HEIGHT = 56;
 constexpr double FIELD_HEIGHT = 40;
 constexpr double BUTTON_HEIGHT = 34;
+/// Between the bar and the row that is being answered.
+constexpr double ANCHOR_GAP = 8;
 
 }  // namespace
 
@@ -79,7 +81,8 @@ std::shared_ptr<Node> CommentBar::root() const {
 }
 
 void CommentBar::showKeyboard() {
-    input_.focus();
+    // An input would wait for its window, and raise the keyboard in the middle of the swipe that brings its page in.
+    if (dock_->stage()) input_.focus();
 }
 
 void CommentBar::dismissKeyboard() {
@@ -127,7 +130,7 @@ void CommentBar::liftList() {
     // Measured within the list, which may not have been laid out since it was last lifted.
     const Node& list = lift_->list.node();
     const double unliftedDepth = anchorDepth - list.frame().y + list.layout().margins.top + lift_->distance;
-    shiftList(std::max(0.0, unliftedDepth - barTop));
+    shiftList(std::max(0.0, unliftedDepth + ANCHOR_GAP - barTop));
 }
 
 /// Moves the whole list, since scrolling could not bring its last rows high enough.

@@ -11,6 +11,7 @@ namespace {
 
 /// Between the text field and the bar's edges.
 constexpr double FIELD_INSET = 8;
+constexpr double ANCHOR_GAP = 8;
 
 /// A bar as the pages place it, over a button at the top and a row at the bottom.
 class InputBar : public PageTest {
@@ -134,10 +135,19 @@ TEST_F(InputBar, KeepsTheAnsweredRowInSightWhileTheKeyboardIsUp) {
     for (int time = 1; time <= 2; ++time) {
         bar.moveComment(list, row);
         settle();
-        EXPECT_NEAR(boxOf("最后一条").bottom(), boxOf("发布评论").y - FIELD_INSET, 1);
+        EXPECT_NEAR(boxOf("最后一条").bottom() + ANCHOR_GAP, boxOf("发布评论").y - FIELD_INSET, 1);
     }
     back();
     EXPECT_EQ(boxOf("最后一条"), resting);
+}
+
+TEST_F(InputBar, AskedOutsideAWindowItLeavesTheKeyboardDownForGood) {
+    KVCommentView bar = openBar(Platform::IOS);
+    bar.removeFromParent();
+    bar.showKeyboard();
+    page->window().add(bar);
+    settle();
+    EXPECT_FALSE(isKeyboardUp());
 }
 
 using OutlineSwitch = PageTest;
