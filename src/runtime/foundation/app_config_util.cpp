@@ -33,7 +33,8 @@ std::string AppConfigUtil::pHeightStrIOSAndroid(double originHeight) const {
 
 std::string EntryAddress::url(std::string_view domain, const Map& query) const {
     std::ostringstream url;
-    url << domain << '/' << folder << "/v-/" << majorVersion << ".x/sources/" << module << ".zyl?_bid=" << bundleId;
+    url << domain << '/' << folder << "/v-/" << majorVersion << ".x/sources/" << module << ending
+        << "?_bid=" << bundleId;
     for (const auto& [key, value] : query) {
         url << '&' << percentEncode(key) << '=' << percentEncode(value.toText());
     }

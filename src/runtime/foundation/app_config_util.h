@@ -35,6 +35,8 @@ struct EntryAddress {
     int majorVersion = 1;
     std::string_view module;
     int bundleId = 0;
+    /// What follows the module's name. The host finds the entry without it too.
+    std::string_view ending = ".zyl";
 };
 
 }  // namespace kovira
