@@ -1,0 +1,79 @@
+#include "pages/guides/appversionupdate/update_alert_page.h"
+
+#include "pages/common/pop_show.h"
+#include "pages/common/store_update.h"
+
+namespace kovira::guides::appversionupdate {
+namespace {
+
+constexpr const char* NEW_VERSION = "新版本来啦";
+
+/// In this page's input, `false` stands for a missing value too.
+Value valueOr(const Map& input, std::string_view key, const Value& fallback) {
+    const Value value = input.get(key);
+    return value.isAbsent() || value == false ? fallback : value;
+}
+
+}  // namespace
+
+void UpdateAlertPage::build() {
+    setupSubViews();
+    setupData();
+    reportPopShow(context_, "upgrade");
+}
+
+void UpdateAlertPage::setupSubViews() {
+    closeIconView_.onTap([this] { closeSelf(); });
+    updateLabel_.onTap([this] { gotoUpdate(); });
+
+    const double bottom = context_.isIOS() ? 55 + context_.window().safeArea().bottom : 90;
+    const View containerView = VStack{ZStack{iconView_.gravity(CenterHorizontal).marginTop(24),
+                                             closeIconView_.gravity(Right).margins(15, 15, 0, 0)}
+                                          .size(MatchParent, 84),
+                                      titleLabel_.gravity(CenterHorizontal).marginTop(6),
+                                      contentLabel_.width(MatchParent).marginTop(28).marginSides(40),
+                                      updateLabel_.marginTop(24).marginBottom(15)}
+                                   .width(MatchParent)
+                                   .gravity(Bottom)
+                                   .margins(0, SIDE_MARGIN, bottom, SIDE_MARGIN)
+                                   .background(WHITE)
+                                   .radius(15);
+    context_.window().add(bgView_.add(containerView).fillParent().background(DIMMING));
+}
+
+void UpdateAlertPage::setupData() {
+    const Map input = context_.window().extraInitMap();
+    forceUpdate_ = valueOr(input, "forceUpdate", "0");
+    androidMap_ = input.map("android");
+
+    iconView_.url(input.text("icon"));
+    closeIconView_.gone(isForced());
+    titleLabel_.text(valueOr(input, "title", NEW_VERSION).toText());
+    contentLabel_.text(valueOr(input, "des", NEW_VERSION).toText());
+    updateLabel_.text(valueOr(input, "btnText", "开始更新").toText());
+}
+
+void UpdateAlertPage::closeSelf() {
+    bgView_.opacity(0);
+    context_.navigator().close();
+}
+
+void UpdateAlertPage::gotoUpdate() {
+    context_.isIOS() ? iOSClick() : androidClick();
+}
+
+void UpdateAlertPage::iOSClick() {
+    context_.instance<StoreUpdate>().iOSClick();
+    if (isOptional()) context_.navigator().close();
+}
+
+void UpdateAlertPage::androidClick() {
+    const Route market{"AppMarketGoto", androidMap_.clone()};
+    if (isForced()) {
+        context_.navigator().open(market);
+    } else {
+        context_.navigator().openAndClose(market);
+    }
+}
+
+}  // namespace kovira::guides::appversionupdate

@@ -1,0 +1,64 @@
+#include "pages/guides/common_dialog_view.h"
+
+#include <utility>
+
+#include "pages/guides/guide_button.h"
+
+namespace kovira::guides {
+namespace {
+
+Label asText(Label label) {
+    return label.width(MatchParent).align(Center).lines(100);
+}
+
+Label asButton(Label label) {
+    return label.size(150, 40).align(Center).radius(BUTTON_RADIUS);
+}
+
+}  // namespace
+
+CommonDialogView::CommonDialogView(Context& context, FontWeight conformWeight)
+    : context_(context), conform_(accentButton().font({16, conformWeight})) {}
+
+CommonDialogView& CommonDialogView::image(std::string_view url) {
+    image_.url(url);
+    return *this;
+}
+
+CommonDialogView& CommonDialogView::title(std::string_view text) {
+    title_.text(text);
+    return *this;
+}
+
+CommonDialogView& CommonDialogView::subTitle(std::string_view text) {
+    subTitle_.text(text);
+    return *this;
+}
+
+CommonDialogView& CommonDialogView::conform(std::string_view text, std::function<void()> onTap) {
+    conform_.text(text).onTap(std::move(onTap));
+    return *this;
+}
+
+CommonDialogView& CommonDialogView::cancel(std::string_view text, std::function<void()> onTap) {
+    cancel_.text(text).onTap(std::move(onTap));
+    return *this;
+}
+
+View CommonDialogView::build() {
+    return ZStack{VStack{image_, asText(title_).marginTop(15), asText(subTitle_).marginTop(4),
+                         asButton(conform_).marginTop(35), asButton(cancel_).marginTop(10)}
+                      .alignChildren(CenterHorizontal)
+                      .width(MatchParent)
+                      .gravity(Center)
+                      .marginSides(30)
+                      .padding(40, 35, 10, 35)
+                      .background(GROUND)
+                      .radius(CARD_RADIUS)
+                      .swallowTaps()}
+        .fillParent()
+        .background(BLACK.withAlpha(0.35))
+        .onTap([&context = context_] { context.navigator().close(Animation::None); });
+}
+
+}  // namespace kovira::guides

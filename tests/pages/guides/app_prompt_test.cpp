@@ -1,0 +1,160 @@
+#include "support/page_test.h"
+
+namespace kovira {
+namespace {
+
+constexpr const char* BATTERY = "batteryoptimization/indexNuv";
+constexpr const char* RATING = "favorablecomment/indexNuv";
+constexpr const char* NO_FRIEND = "nofrienddialog/indexNuv";
+constexpr const char* BETA = "publicbeta/indexNuv";
+constexpr const char* ALERT = "appversionupdate/newIndexNuv";
+constexpr const char* CLOSE_ICON = "ic_update_close.png";
+constexpr const char* OPEN_URL = "KVBaseUtility.sharedAppOpenUrl";
+constexpr const char* POP_SHOW = "/ext/kovira/home/popShow";
+
+class AppPrompt : public PageTest {};
+
+TEST_F(AppPrompt, EachButtonClosesThePromptAndNotThePageThatItOpens) {
+    struct Case {
+        const char* entry;
+        const char* button;
+        Route route;
+    };
+    const std::vector<Case> cases{
+        {BATTERY, "去设置", {"SysBatteryOptimization"}},
+        {BATTERY, "取消"},
+        {RATING, "给好评", {"SysFavorableComment"}},
+        {RATING, "提建议", {"Advise"}},
+        {NO_FRIEND, "去邀请", {"FriendList"}},
+        {NO_FRIEND, "取消"},
+        {BETA, "升级", {"AndroidUpdateApp", {{"downloadUrl", ""}}}},
+        {BETA, "取消"},
+    };
+    for (const auto& [entry, button, route] : cases) {
+        SCOPED_TRACE(std::string(entry) + " " + button);
+        startOn(Platform::IOS);
+        open(entry, {});
+        tap(button);
+
+        EXPECT_TRUE(isClosed());
+        if (route.empty()) {
+            EXPECT_THAT(journal.routes, IsEmpty());
+        } else {
+            EXPECT_THAT(opened(route.pageName), ElementsAre(route.param));
+            EXPECT_EQ(topWindow(), route.pageName);
+        }
+    }
+}
+
+TEST_F(AppPrompt, OnlyATapBesideTheCardClosesItAndThatIsNoAnswer) {
+    open(RATING);
+    tapAt(boxOf("icon_launcher.webp").center());
+    EXPECT_FALSE(isClosed());
+
+    tapAt({10, 400});
+    EXPECT_TRUE(isClosed());
+    EXPECT_THAT(tracked("GuideCommentsClick"), IsEmpty());
+    EXPECT_THAT(journal.routes, IsEmpty());
+}
+
+TEST_F(AppPrompt, TheRatingPromptRecordsWhoSawItAndTheAnswer) {
+    open(RATING);
+    tap("给好评");
+    native().setProfile(std::nullopt);
+    open(RATING);
+    tap("提建议");
+
+    EXPECT_THAT(tracked("GuideComments"), ElementsAre(Map{{"UserShow", "u1"}}, Map{{"UserShow", ""}}));
+    EXPECT_THAT(tracked("GuideCommentsClick"), ElementsAre(Map{{"click_type", "good"}}, Map{{"click_type", "advice"}}));
+}
+
+TEST_F(AppPrompt, EachReadsOnlyItsOwnMapAndKeepsAnEmptyText) {
+    const Map given{{"title", "标题"}, {"des", "说明"}, {"downloadUrl", "https://x/a.apk"}};
+    open(NO_FRIEND, {.urlParams = given});
+    EXPECT_THAT(texts(), ElementsAre("标题", "拍照贴到TA的屏幕", "去邀请", "取消"));
+    open(NO_FRIEND, {.extraInitMap = given});
+    EXPECT_TRUE(shows("邀请第一个朋友来Kovira"));
+    open(NO_FRIEND, {.urlParams = {{"title", ""}}});
+    EXPECT_FALSE(shows("邀请第一个朋友来Kovira"));
+
+    open(BETA, {.urlParams = given});
+    EXPECT_THAT(texts(), ElementsAre("应用升级", testing::StartsWith("公测包优先"), "升级", "取消"));
+    open(BETA, {.extraInitMap = given});
+    EXPECT_THAT(texts(), ElementsAre("标题", "说明", "升级", "取消"));
+    tap("升级");
+    EXPECT_THAT(opened("AndroidUpdateApp"), ElementsAre(Map{{"downloadUrl", "https://x/a.apk"}}));
+}
+
+class VersionUpdate : public PageTest {};
+
+TEST_F(VersionUpdate, ForceUpdateDecidesWhatClosesTheAlert) {
+    struct Case {
+        Value forceUpdate;
+        bool hasCloseIcon;
+        bool closesOnIOS;
+        bool closesOnAndroid;
+    };
+    const std::vector<Case> cases{
+        {Value(), true, true, true}, {false, true, true, true}, {"0", true, true, true}, {"1", false, false, false},
+        {1, true, false, true},      {0, true, false, true},    {"", true, false, true},
+    };
+    const Map market{{"packageName", "example.kovira"}};
+    for (const auto& [forceUpdate, hasCloseIcon, closesOnIOS, closesOnAndroid] : cases) {
+        SCOPED_TRACE(toJson(forceUpdate));
+        const PageInput input{.extraInitMap = {{"forceUpdate", forceUpdate}, {"android", market}}};
+
+        startOn(Platform::IOS);
+        open(ALERT, input);
+        EXPECT_EQ(shows(CLOSE_ICON), hasCloseIcon);
+        tap("开始更新");
+        EXPECT_THAT(called(OPEN_URL), ElementsAre(Array{Addresses().appStore}));
+        EXPECT_EQ(isClosed(), closesOnIOS);
+
+        startOn(Platform::Android);
+        open(ALERT, input);
+        tap("开始更新");
+        EXPECT_THAT(opened("AppMarketGoto"), ElementsAre(market));
+        EXPECT_EQ(isClosed(), closesOnAndroid);
+    }
+}
+
+TEST_F(VersionUpdate, TheAlertReportsItselfAndIgnoresTheReplyAndItsBackdrop) {
+    server.reply(POP_SHOW, refusal(500, "不行"));
+    open(ALERT, {});
+    EXPECT_THAT(texts(), ElementsAre("新版本来啦", "新版本来啦", "开始更新"));
+    EXPECT_THAT(server.requests(POP_SHOW), ElementsAre(Map{{"scene", "upgrade"}}));
+    EXPECT_THAT(toasts(), IsEmpty());
+
+    tapAt({100, 100});
+    EXPECT_FALSE(isClosed());
+    tap(CLOSE_ICON);
+    EXPECT_TRUE(isClosed());
+
+    open(ALERT, {.extraInitMap = {{"title", ""}, {"des", false}, {"btnText", "更新"}}});
+    EXPECT_THAT(texts(), ElementsAre("新版本来啦", "更新"));
+}
+
+TEST_F(VersionUpdate, OnAnOlderHostTheAlertSaysWhereToGoAndStillCloses) {
+    native().behave(OPEN_URL, Outcome::Absent);
+    open(ALERT, {});
+    tap("开始更新");
+    EXPECT_THAT(toasts(), ElementsAre("请到AppStore进行更新"));
+    EXPECT_TRUE(isClosed());
+}
+
+TEST_F(VersionUpdate, ThePageStaysOpenBehindTheStore) {
+    for (const Platform platform : PLATFORMS) {
+        const bool isIOS = platform == Platform::IOS;
+        startOn(platform);
+        open("appversionupdate/indexNuv");
+        EXPECT_NEAR(boxOf("立刻升级").bottom(), 844 - (isIOS ? 40 : 20), 0.01);
+        tap("立刻升级");
+
+        EXPECT_THAT(called(OPEN_URL), SizeIs(isIOS ? 1 : 0));
+        EXPECT_THAT(opened("SysFavorableComment"), SizeIs(isIOS ? 0 : 1));
+        EXPECT_FALSE(isClosed());
+    }
+}
+
+}  // namespace
+}  // namespace kovira
