@@ -5,10 +5,12 @@
 namespace kovira::postinteraction::feedcomment {
 
 // The screens from which the sheet is opened.
+// NOLINTBEGIN(readability-identifier-naming): named after the texts that the native app sends.
 inline constexpr std::string_view PAGE_albumFeedDetail = "albumFeedDetail";
 inline constexpr std::string_view PAGE_profileFeedDetail = "profileFeedDetail";
 inline constexpr std::string_view PAGE_singleFeedDetail = "singleFeedDetail";
 inline constexpr std::string_view PAGE_school = "school";
+// NOLINTEND(readability-identifier-naming)
 
 /// The `source` of a profile that is opened from each of the two lists.
 struct ProfileSource {
