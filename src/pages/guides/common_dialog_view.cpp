@@ -46,16 +46,13 @@ CommonDialogView& CommonDialogView::cancel(std::string_view text, std::function<
 }
 
 View CommonDialogView::build() {
-    return ZStack{VStack{image_, asText(title_).marginTop(15), asText(subTitle_).marginTop(4),
-                         asButton(conform_).marginTop(35), asButton(cancel_).marginTop(10)}
-                      .alignChildren(CenterHorizontal)
-                      .width(MatchParent)
-                      .gravity(Center)
-                      .marginSides(30)
-                      .padding(40, 35, 10, 35)
-                      .background(GROUND)
-                      .radius(CARD_RADIUS)
-                      .swallowTaps()}
+    VStack card{image_, asText(title_).marginTop(15), asText(subTitle_).marginTop(4), asButton(conform_).marginTop(35),
+                asButton(cancel_).marginTop(10)};
+    card.alignChildren(CenterHorizontal).padding(40, 35, 10, 35).swallowTaps();
+    // Without the hairline, the card has no edge over a page of its own colour.
+    card.background(GROUND).radius(CARD_RADIUS).border(0.5, OUTLINE);
+
+    return ZStack{card.width(MatchParent).gravity(Center).marginSides(30)}
         .fillParent()
         .background(BLACK.withAlpha(0.35))
         .onTap([&context = context_] { context.navigator().close(Animation::None); });

@@ -12,16 +12,13 @@ constexpr EntryAddress STEP_PAGE{
 }  // namespace
 
 void StepCell::init(Cell cell) {
-    Image arrowView = Image(hostImage("/s1/u/ggicigjjh/arrow.png")).size(24, 24);
-    cell.add(rootView_.width(MatchParent)
-                 .add(HStack{VStack{titleLabelView_.width(MatchParent).marginTop(30),
-                                    explainLabelView_.width(MatchParent).marginTop(4)}
-                                 .weight(1)
-                                 .marginRight(2),
-                             arrowView.marginTop(41)}
-                          .width(MatchParent)
-                          .margins(0, SIDE_MARGIN, 0, HelpSheet::HORIZONTAL_MARGIN),
-                      HelpSheet::getDivView(SIDE_MARGIN)));
+    VStack texts{titleLabelView_.width(MatchParent).marginTop(30), explainLabelView_.width(MatchParent).marginTop(4)};
+    Image arrow = Image(hostImage("/s1/u/ggicigjjh/arrow.png")).size(24, 24);
+    HStack content{texts.weight(1).marginRight(2), arrow.marginTop(41)};
+
+    rootView_.add(content.width(MatchParent).margins(0, SIDE_MARGIN, 0, HelpSheet::HORIZONTAL_MARGIN),
+                  HelpSheet::getDivView(SIDE_MARGIN));
+    cell.add(rootView_.width(MatchParent));
 }
 
 void StepCell::fillData(const TypeData& data) {

@@ -26,19 +26,15 @@ void UpdateAlertPage::setupSubViews() {
     closeIconView_.onTap([this] { closeSelf(); });
     updateLabel_.onTap([this] { gotoUpdate(); });
 
+    ZStack topRow{iconView_.gravity(CenterHorizontal).marginTop(24),
+                  closeIconView_.gravity(Right).margins(15, 15, 0, 0)};
+    VStack card{topRow.size(MatchParent, 84), titleLabel_.gravity(CenterHorizontal).marginTop(6),
+                contentLabel_.width(MatchParent).marginTop(28).marginSides(40),
+                updateLabel_.marginTop(24).marginBottom(15)};
     const double bottom = context_.isIOS() ? 55 + context_.window().safeArea().bottom : 90;
-    const View containerView = VStack{ZStack{iconView_.gravity(CenterHorizontal).marginTop(24),
-                                             closeIconView_.gravity(Right).margins(15, 15, 0, 0)}
-                                          .size(MatchParent, 84),
-                                      titleLabel_.gravity(CenterHorizontal).marginTop(6),
-                                      contentLabel_.width(MatchParent).marginTop(28).marginSides(40),
-                                      updateLabel_.marginTop(24).marginBottom(15)}
-                                   .width(MatchParent)
-                                   .gravity(Bottom)
-                                   .margins(0, SIDE_MARGIN, bottom, SIDE_MARGIN)
-                                   .background(WHITE)
-                                   .radius(15);
-    context_.window().add(bgView_.add(containerView).fillParent().background(DIMMING));
+    card.width(MatchParent).gravity(Bottom).margins(0, SIDE_MARGIN, bottom, SIDE_MARGIN).background(WHITE).radius(15);
+
+    context_.window().add(bgView_.add(card).fillParent().background(DIMMING));
 }
 
 void UpdateAlertPage::setupData() {
