@@ -39,6 +39,11 @@ TitleBar& TitleBar::titleColor(Color color) {
     return *this;
 }
 
+TitleBar& TitleBar::middle(View content) {
+    bar_.add(content.fillParent().marginSides(CONTROL_SIDE + SIDE_MARGIN));
+    return *this;
+}
+
 TitleBar& TitleBar::back(std::string_view iconUrl) {
     return leading(iconUrl.empty() ? appImage("icon_back") : iconUrl, CONTROL_SIDE,
                    [&context = context_] { context.navigator().close(); });

@@ -18,6 +18,8 @@ public:
 
     TitleBar& title(std::string_view text);
     TitleBar& titleColor(Color color);
+    /// In place of a title: a view that fills the bar, but for an icon's room at each end.
+    TitleBar& middle(View content);
 
     /// An arrow at the left that closes the page. Without an address, it is the app's white one.
     TitleBar& back(std::string_view iconUrl = {});
