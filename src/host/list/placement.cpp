@@ -11,6 +11,8 @@ namespace {
 constexpr double TOLERANCE = 0.01;
 /// The estimate while no row has been measured.
 constexpr Extent FIRST_GUESS{60, 60};
+/// A shorter row is a spacer or a divider, and tells nothing of the others.
+constexpr double LEAST_TYPICAL_LENGTH = 10;
 
 }  // namespace
 
@@ -55,7 +57,7 @@ void Placement::setMeasured(int item, Extent extent) {
     if (items_[item].extent == extent) return;
     items_[item].extent = extent;
     unplaceFrom(item);
-    if (extent.length <= 0) return;
+    if (extent.length < LEAST_TYPICAL_LENGTH) return;
     measuredSum_ = {measuredSum_.length + extent.length, measuredSum_.breadth + extent.breadth};
     // The first measurement replaces every guess.
     if (++measuredCount_ == 1) unplaceFrom(0);

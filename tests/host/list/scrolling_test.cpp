@@ -45,6 +45,17 @@ TEST_F(ListScrolling, TheLastOfUnevenRowsCanBeAskedForBeforeTheFirstLayoutOrStra
     EXPECT_NEAR(frameOf(1000).bottom(), 600, 1e-6);
 }
 
+TEST_F(ListScrolling, OpenedAtAThinLastRowItStillScrollsBackByTheDistanceAskedFor) {
+    append(20, {300, 80});
+    append(1, {300, 1});
+    list.scrollTo(21);
+    stage.show(list);
+    const double before = frameOf(15).y;
+
+    scrollBy(-40);
+    EXPECT_NEAR(frameOf(15).y, before + 40, 1e-6);
+}
+
 TEST_F(ListScrolling, AnOffsetIsKeptUntilTheFirstLayoutAndHeldToTheContent) {
     append(20);
     list.scrollToOffset(120);
