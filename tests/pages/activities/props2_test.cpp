@@ -194,6 +194,11 @@ TEST_F(Props2, ALateRenderCountsOnlyWhileItsPropIsSelected) {
     leaveAndReturn();
     tap("用A");
     EXPECT_THAT(called(UPLOAD), IsEmpty());
+
+    // Nor does a time-out speak up once its window has gone.
+    back();
+    wait(100);
+    EXPECT_THAT(toasts(), ElementsAre("预览失败", "预览失败"));
 }
 
 TEST_F(Props2, TheFirstPreviewIsSkippedAfterAnotherChoiceOrAClose) {

@@ -28,7 +28,7 @@ void MergingPage::build() {
 void MergingPage::showMergingView() {
     show(pendingPair());
     const std::string text = textHelper_.getMerging().text("text", "№↑×&%¿½★※→（施法中）");
-    contentView_.add(props::newDescription(text).font(props::HEADING).marginTop(50));
+    contentView_.add(props::newDescription(text).font(props::HEADING).marginTop(90));
 }
 
 void MergingPage::showLoadingOnFirstAppearance() {

@@ -75,6 +75,7 @@ void Preview::startRender() {
 
 void Preview::finishRender(const std::string& path) {
     context_.toast().endLoading();
+    if (context_.window().isClosed()) return;
     localPath_ = path;
     isMerging_ = false;
 
