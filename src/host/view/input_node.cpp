@@ -31,6 +31,8 @@ void InputNode::edit(std::string_view text) {
 }
 
 void InputNode::pressReturn() {
+    // Left to itself, "done" puts the keyboard away.
+    if (!callbacks_.returnPressed && options_.returnKey == ReturnKey::Done) return unfocus();
     runCallback(callbacks_.returnPressed);
 }
 

@@ -44,6 +44,17 @@ TEST_F(KeyboardReports, OnIosTheFrameComesFirstAndOnlyTheInputsWindowHears) {
     EXPECT_FALSE(input.hasFocus());
 }
 
+TEST_F(KeyboardReports, OnlyTheDoneKeyLowersItUnasked) {
+    openWithKeyboardUp();
+    input.returnKey(ReturnKey::Search);
+    shell->pressReturn();
+    EXPECT_TRUE(input.hasFocus());
+
+    input.returnKey(ReturnKey::Done);
+    shell->pressReturn();
+    EXPECT_EQ(heard(), Log{"hides 280"});
+}
+
 TEST_F(KeyboardReports, ItStaysUpBetweenTwoInputsAndSwallowsTouches) {
     Context& page = openWithKeyboardUp();
     TextInput second;
