@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(SignIn, ANewUserGetsFromTheLaunchScreenToTheSignUpAndLeavesNoTrace) {
+TEST_F(SignIn, ANewUserGetsFromTheLaunchScreenToTheSignUp) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform, {320, 568});
         open("Login/guideIndexNuv");
@@ -165,7 +165,7 @@ TEST_F(SignIn, ARefusedNumberIsTriedOnceMoreAndThenToldWhy) {
     wait(5);
     EXPECT_EQ(server.count(SEND_CODE), 2);
     EXPECT_THAT(posted("switch_dns_event"), ElementsAre(dnsSwitch(1), dnsSwitch(0)));
-    EXPECT_THAT(toasts(), ElementsAre("该手机号今日获取验证码次数已达上限"));
+    EXPECT_THAT(toasts(), ElementsAre("今日验证码次数已达上限"));
     EXPECT_EQ(topWindow(), "Login/sendVerifyIndex");
     EXPECT_FALSE(isLoading());
 }

@@ -23,7 +23,7 @@ protected:
         open(SIGN_UP);
         post("USER_AVATAR_UPLOAD_COMPLETE", {{"url", "https://x/me.png"}, {"filename", "me"}});
         type("小新");
-        back();
+        pressReturn();
     }
 };
 
