@@ -50,10 +50,9 @@ TEST_F(ListScrolling, OpenedAtAThinLastRowItStillScrollsBackByTheDistanceAskedFo
     append(1, {300, 1});
     list.scrollTo(21);
     stage.show(list);
-    const double before = frameOf(15).y;
 
-    scrollBy(-40);
-    EXPECT_NEAR(frameOf(15).y, before + 40, 1e-6);
+    scrollBy(-400);
+    EXPECT_NEAR(frameOf(10).y, 9 * 80 - (20 * 80 + 1 - 600 - 400), 1e-6);
 }
 
 TEST_F(ListScrolling, AnOffsetIsKeptUntilTheFirstLayoutAndHeldToTheContent) {
