@@ -51,6 +51,7 @@ constexpr auto ROUTE_NAMES = std::to_array<std::string_view>({
     "BrowserGoto",
     "GroupChatPage",
     StandIns::HOME_ROUTE,
+    "HotReloadDebugPage",
     "KVImagePreviewPage",
     "KVPersonalFeed",
     "KVWKWebController",

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pages/common/kit.h"
+
+namespace kovira::personal::personalcenter {
+
+/// A request under the loading indicator, which is all that keeps the user from sending it twice.
+struct BlockingRequest {
+    /// Calls back once, after the indicator has ended and a failure has been shown.
+    void send(Context& context, HttpClient::Completion completion) const;
+
+    std::string path;
+    Map params;
+    /// Shown for a failure that brings no message.
+    std::string failureText = "网络错误";
+};
+
+}  // namespace kovira::personal::personalcenter
