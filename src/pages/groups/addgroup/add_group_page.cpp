@@ -1,0 +1,93 @@
+#include "pages/groups/addgroup/add_group_page.h"
+
+#include <utility>
+
+#include "pages/common/event_names.h"
+#include "pages/common/pop_show.h"
+#include "pages/groups/addgroup/avatar_view.h"
+#include "runtime/nuv/interp.h"
+
+namespace kovira::groups::addgroup {
+
+void AddGroupPage::build() {
+    initView();
+    nuv::println(Map{{"urlParams", context_.window().urlParams()}, {"extraInitMap", extraData_}});
+    initEvent();
+}
+
+void AddGroupPage::initView() {
+    const Insets safeArea = context_.window().safeArea();
+    VStack invitation{
+        inputLabel("title").font(HEADLINE).lines(2),
+        AvatarView().setData(source_, extraData_.array("avatars"), extraData_.number("groupType", 1)).marginTop(30),
+        inputLabel("subTitle").font(TITLE).marginTop(24),
+        inputLabel("desc").font(BODY).color(TEXT_SECONDARY).lines(3).marginTop(10),
+    };
+    context_.window().add(VStack{
+        invitation.alignChildren(Center).width(MatchParent).weight(1),
+        inputLabel("explain").font(CAPTION).color(TEXT_FAINT).lines(3).marginBottom(16),
+        accentButton(extraData_.text("btnText")).radius(15).size(MatchParent, 60).onTap([this] { clickButton(); }),
+    }
+                              .fillParent()
+                              .padding(safeArea.top, SIDE_MARGIN, safeArea.bottom + 20, SIDE_MARGIN));
+}
+
+void AddGroupPage::initEvent() {
+    context_.track("group_invite_windowshow", getLogMap());
+    reportPopShow(context_, "imGroup");
+    context_.window().onDestroy([this] {
+        if (std::exchange(postUpdateSchoolEvent_, false)) postSaveCompleteNotification();
+    });
+}
+
+Label AddGroupPage::inputLabel(std::string_view key) const {
+    return Label(extraData_.text(key)).align(Center).width(MatchParent).marginSides(SIDE_MARGIN);
+}
+
+Map AddGroupPage::getLogMap() const {
+    return {
+        {"school_id", groupSchoolId_},
+        {"type", hasSchool_ ? "1" : "2"},
+        {"inviter_id", extraData_.text("inviterId")},
+        {"group_id", groupId_},
+        {"source", source_},
+    };
+}
+
+void AddGroupPage::clickButton() {
+    if (hasSchool_ || groupSchoolId_.empty()) {
+        joinGroup();
+    } else {
+        updateSchool();
+    }
+    context_.track("group_invite_click", getLogMap());
+}
+
+void AddGroupPage::updateSchool() {
+    const Map params{{"imGroupId", groupId_}, {"school", groupSchoolId_}};
+    httpHelper_.doPost(ErrorToast::On, "/ext/kovira/user/updateV2", params, [this](const Reply& reply) {
+        if (!reply.ok()) return;
+        hasSchool_ = true;
+        postUpdateSchoolEvent_ = true;
+        joinGroup();
+    });
+}
+
+void AddGroupPage::joinGroup() {
+    const Map params{{"groupId", groupId_}, {"source", source_}};
+    httpHelper_.doPost(ErrorToast::Off, "ext2/kovira/group/join", params, [this](const Reply& reply) {
+        toastUnlessEmpty(context_, reply.message);
+        if (!reply.ok()) return;
+        const Map room{{"groupId", groupId_}};
+        context_.navigator().openAndClose({"GroupChatPage", room});
+        postEvent(context_, "GroupNotifyJoinGroupChat", ALL_RUNTIMES, room);
+    });
+}
+
+void AddGroupPage::postSaveCompleteNotification() {
+    postEvent(
+        context_, SCHOOL_UPDATE_COMPLETE, NATIVE + ZQ + ZYL,
+        Map{{"schoolName", extraData_.text("groupSchoolName")}, {"schoolId", groupSchoolId_}, {"source", "addGroup"}});
+}
+
+}  // namespace kovira::groups::addgroup

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pages/common/kit.h"
+
+namespace kovira::groups::groupinvitedialog {
+
+/// An invitation into a room, with its members. One button joins, and sends friend requests to the chosen ones.
+class GroupDialog {
+public:
+    static constexpr double HEIGHT = 510;
+    /// How far it stands above the bottom edge of an iPhone with a home indicator.
+    static constexpr double LIFT = 20;
+    static constexpr double WINDOW_HEIGHT = HEIGHT + LIFT;
+
+    explicit GroupDialog(Context& context) : context_(context) {}
+
+    void build();
+
+private:
+    void initParams();
+    void initView();
+    View initListView();
+    void updateBtn();
+    void toggle(int row);
+    /// The ids of the chosen members, each followed by a comma.
+    std::string selectedIds() const;
+
+    void addGroup();
+    /// Tells whether anybody was chosen, and so a request was sent.
+    bool addRecommend();
+    void handleRecommendReply(const Reply& reply);
+    void sendInviteSucEvent();
+    void showErrorAlert(std::string_view message);
+    void close();
+
+    Context& context_;
+    BaseHttpHelper httpHelper_{context_};
+    Map dataMap_ = context_.window().extraInitMap().map("data");
+    Array listData_ = dataMap_.array("userList");
+    std::string source_ = context_.window().extraInitMap().text("from", "window");
+    List listView_;
+    Label inviteBtn_ = accentButton().radius(15).size(MatchParent, 60);
+};
+
+}  // namespace kovira::groups::groupinvitedialog
