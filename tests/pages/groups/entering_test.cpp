@@ -167,6 +167,15 @@ TEST_F(InviteSheet, StaysAfterARefusalAndOnlyJoinsWhenNobodyIsChosen) {
     EXPECT_TRUE(isClosed());
 }
 
+TEST_F(InviteSheet, TheSampleServerTakesTheRequestsOnlyOnce) {
+    for (const bool isTaken : {true, false}) {
+        open("groupinvitedialog/indexNuv");
+        tap("一键添加群友");
+        EXPECT_EQ(isClosed(), isTaken);
+    }
+    EXPECT_TRUE(shows("好的"));
+}
+
 TEST_F(InviteSheet, CentresASingleRowOnBothPlatforms) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);

@@ -133,6 +133,14 @@ TEST_F(Room, TheOwnerMakesAndUnmakesAManager) {
     EXPECT_FALSE(isLoading());
 }
 
+TEST_F(Room, AnOwnerWithoutAnIdIsNotTheUserWithoutOne) {
+    openBlankPage().utility().saveUserProfileMap({});
+    server.reply(MEMBERS, memberPage({person("u3", "乙")}, 0, {{"owner", Array{person("", "甲")}}}));
+    open(MEMBER_LIST);
+    hold("乙");
+    EXPECT_FALSE(shows("设为管理员"));
+}
+
 TEST_F(Room, TheHeaderOpensItsSheetsForTheRoomThatTheServerNamed) {
     const std::string sources = "https://pages.kovira.example/fep/vaku/KoviraZylProject/GroupManager/v-/1.x/sources/";
     open(MEMBER_LIST, {.extraInitMap = {{"groupId", "asked"}}});

@@ -15,8 +15,8 @@ constexpr Color FIELD_FILL = WHITE.withAlpha(0.1);
 
 void CreatePage::build() {
     VStack contentRoot{
-        Label("创建聊天室\n请输入聊天室的名称").font(HEADLINE).lines(2).align(Center).marginTop(45),
-        buildInput().margins(24, 25, 0, 25),
+        Label("创建聊天室\n请输入聊天室的名称").font(HEADLINE).lines(2).lineSpacing(4).align(Center).marginTop(45),
+        buildInput().margins(20, 25, 0, 25),
         Label("你的聊天室需要起一个响亮的名字").font(CAPTION).color(TEXT_FAINT).marginTop(12),
     };
     contentRoot.alignChildren(CenterHorizontal).fillParent().marginTop(isIPhoneX(context_) ? 40 : 0);
