@@ -36,6 +36,11 @@ desktop::Phone::Options App::phoneOptions(const Settings& settings, Stores store
     const bool isLasting = stores == Stores::Lasting;
     const std::filesystem::path files =
         isLasting ? dataFolder() / "files" : std::filesystem::path(scratchFolder_.emplace().path().toStdString());
+    const auto fetchProfile = [this, usesSample = settings.addresses.apiHost.empty()] {
+        // The sample hears nothing of what the user saves on another server.
+        const std::optional<Map> cached = usesSample ? std::nullopt : phone_.standIns().profile();
+        return cached.value_or(server_.api().signedInProfile());
+    };
     return {
         .device = Device::of(settings.platform, settings.screen),
         .screen = settings.screen,
@@ -46,7 +51,7 @@ desktop::Phone::Options App::phoneOptions(const Settings& settings, Stores store
                    .brand = settings.brand,
                    .configGroups = settings.configGroups,
                    .userValues = settings.userValues,
-                   .signInProfile = server_.api().signedInProfile(),
+                   .fetchProfile = fetchProfile,
                    .mediaHost = server_.address(),
                    .openHome = [this](Shell&) { openHome(); }},
     };

@@ -68,7 +68,7 @@ void PageTest::stop() {
 
 void PageTest::startOn(const Device& device) {
     stop();
-    const Map profile = server.sample().signedInProfile();
+    const auto fetchProfile = [this] { return server.sample().signedInProfile(); };
     phone_ = std::make_unique<desktop::Phone>(
         scheduler, journal,
         desktop::Phone::Options{
@@ -76,7 +76,7 @@ void PageTest::startOn(const Device& device) {
             .screen = device.screenSize.value_or(Size{390, 844}),
             .bundles = compiledBundles(),
             .network = {.ownFolder = temporaryFolder()},
-            .native = {.profile = profile, .signInProfile = profile, .mediaHost = Addresses().imageHost},
+            .native = {.profile = fetchProfile(), .fetchProfile = fetchProfile, .mediaHost = Addresses().imageHost},
             .transport = &server,
             .fetcher = &server,
         });

@@ -12,18 +12,13 @@ namespace kovira::desktop {
 namespace {
 
 constexpr const char* ADD_MASK = "KVPropsHelper.addMask";
+constexpr const char* AVATAR_FAILED = "头像上传失败";
 constexpr int CLIP_SECONDS = 4;
 
 }  // namespace
 
 void MediaStandIn::showAvatarMenu() {
-    chooseAvatar("KVCropViewManage.showAvatarMenu", [this](const Map& upload) {
-        HttpClient(context()).post("/ext/kovira/user/updateV2", {{"avatar", upload.text("filename")}});
-        if (std::optional<Map> profile = app().profile()) {
-            app().setProfile(profile->put("userinfo", profile->map("userinfo").put("avatar", upload.text("url"))));
-        }
-        announce(PROFILE_CHANGED);
-    });
+    chooseAvatar("KVCropViewManage.showAvatarMenu", [this](const Map& upload) { saveAvatar(upload); });
 }
 
 void MediaStandIn::showAvatarMenuFromRegister() {
@@ -85,7 +80,7 @@ void MediaStandIn::chooseAvatar(std::string_view operation, const std::function<
     record(operation);
     const auto upload = [this, operation, uploaded] {
         later(operation, [this, uploaded](bool succeeds) {
-            if (!succeeds) return notify("头像上传失败");
+            if (!succeeds) return notify(AVATAR_FAILED);
             const std::string name = app().newName("avatar");
             uploaded({{"url", app().options().mediaHost + "/avatar/" + name + ".png"}, {"filename", name}});
         });
@@ -97,6 +92,17 @@ void MediaStandIn::chooseAvatar(std::string_view operation, const std::function<
         .addAction("从相册选择", ActionStyle::Default, upload)
         .addAction("取消", ActionStyle::Cancel)
         .show();
+}
+
+void MediaStandIn::saveAvatar(const Map& upload) {
+    const auto announceIfSaved = [this, url = upload.text("url")](const HttpResult& result) {
+        if (!result.success) return notify(AVATAR_FAILED);
+        if (std::optional<Map> profile = app().profile()) {
+            app().setProfile(profile->put("userinfo", profile->map("userinfo").put("avatar", url)));
+        }
+        announce(PROFILE_CHANGED);
+    };
+    HttpClient(context()).post("/ext/kovira/user/updateV2", {{"avatar", upload.text("filename")}}, announceIfSaved);
 }
 
 void MediaStandIn::saveCopy(const std::string& url, const std::string& fileName,

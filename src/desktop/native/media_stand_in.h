@@ -34,6 +34,8 @@ public:
 
 private:
     void chooseAvatar(std::string_view operation, const std::function<void(const Map& upload)>& uploaded);
+    /// The cached profile gets the avatar only once the server has taken it.
+    void saveAvatar(const Map& upload);
     /// Calls back with the path of the copy, which is empty after a failure.
     void saveCopy(const std::string& url, const std::string& fileName, std::function<void(const std::string&)> done);
     std::string newPhotoUrl();

@@ -42,7 +42,7 @@ void SignInStandIn::login(const Map& /*params*/, std::function<void(bool)> callb
 
 void SignInStandIn::registerComplete(const Map& user) {
     record("KVLoginManager.registerComplete", {user});
-    Map profile = app().options().signInProfile.clone();
+    Map profile = app().options().fetchProfile();
     profile.put("userinfo",
                 profile.map("userinfo").put("name", user.text("name")).put("avatar", user.text("avatar_url")));
     completeSignUp(profile);
@@ -51,7 +51,7 @@ void SignInStandIn::registerComplete(const Map& user) {
 void SignInStandIn::registerCompleteFromSkip(std::string_view dataJson) {
     record("KVLoginManager.registerCompleteFromSkip", {dataJson});
     const Map profile = parseMap(dataJson).value_or(Map());
-    completeSignUp(profile.has("userinfo") ? profile : app().options().signInProfile);
+    completeSignUp(profile.has("userinfo") ? profile : app().options().fetchProfile());
 }
 
 void SignInStandIn::signIn(std::string_view operation, std::function<void(bool)> callback) {
@@ -64,7 +64,7 @@ void SignInStandIn::signIn(std::string_view operation, std::function<void(bool)>
         const Window* top = shell.stack().top();
         if (context().window().isClosed() || (top && top->name() == SIGN_UP_ENTRY)) return;
         if (!app().is(Fact::Registered)) return app().openEntry(SIGN_UP_ENTRY);
-        app().setProfile(app().options().signInProfile);
+        app().setProfile(app().options().fetchProfile());
         shell.open({StandIns::HOME_ROUTE});
     });
 }

@@ -71,8 +71,8 @@ public:
 
         /// Who is signed in at the start, unless the stores know of someone.
         std::optional<Map> profile;
-        /// Who is signed in after a sign-in.
-        Map signInProfile;
+        /// The user's profile as the server has it now: what a sign-in or a refresh puts into the cache.
+        std::function<Map()> fetchProfile = [] { return Map(); };
 
         /// Serves "/avatar/<seed>.png", "/photo/<seed>.jpg" and "/media/clip.mp4".
         std::string mediaHost;

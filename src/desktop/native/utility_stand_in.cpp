@@ -29,7 +29,9 @@ void UtilityStandIn::saveUserProfileMap(const Map& profile) {
 
 void UtilityStandIn::profileRequest() {
     answer("KVBaseUtility.profileRequest", {}, [this](bool succeeds) {
-        if (succeeds) announce(PROFILE_CHANGED);
+        if (!succeeds) return;
+        saveUserProfileMap(app().options().fetchProfile());
+        announce(PROFILE_CHANGED);
     });
 }
 
