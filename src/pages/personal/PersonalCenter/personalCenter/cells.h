@@ -15,7 +15,7 @@ private:
     Image leftImageView_ = Image().size(24, 24);
     Label titleLabel_ = Label().font(ROW_FONT);
     View guideView_ = View().size(8, 8).round().background({255, 59, 48});
-    Label subtitleLabel_ = Label().font(14).color(TEXT_FAINT).align(Right);
+    Label subtitleLabel_ = Label().font(14).color(TEXT_FAINT).align(Right).lines(2);
     Image rightImageView_ = rightArrow();
 };
 
