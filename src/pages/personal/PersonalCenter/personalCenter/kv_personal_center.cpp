@@ -1,12 +1,12 @@
 #include "pages/personal/PersonalCenter/personalCenter/kv_personal_center.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "host/native/kv_app_config.h"
 #include "host/native/kv_disk_manager.h"
 #include "pages/common/agreements.h"
+#include "pages/common/cache_dot.h"
 #include "pages/common/event_names.h"
 #include "pages/personal/PersonalCenter/entries.h"
 #include "pages/personal/PersonalCenter/personalCenter/cells.h"
@@ -18,13 +18,10 @@ namespace {
 constexpr const char* NORMAL_CELL = "normal";
 constexpr const char* LINE_CELL = "line";
 constexpr const char* SETTING_SOURCE = "setting_page";
-constexpr const char* HAS_SEE_CACHE_FUNCTION = "HAS_SEE_CACHE_FUNCTION";
 
 constexpr int PUBLIC_BETA_GROUP = 17;
 constexpr int DEVELOPER_GROUP = 47;
-constexpr int CACHE_GROUP = 102;
 
-constexpr std::int64_t MEGABYTE = 1'000'000;
 constexpr std::int64_t GIGABYTE = 1000 * MEGABYTE;
 
 std::vector<SettingsRow> builtInRows() {
@@ -127,17 +124,9 @@ void KVPersonalCenter::initZylDebug() {
 void KVPersonalCenter::showCacheSize(std::int64_t bytes) {
     SettingsRow& row = rowOf(CellType::ClearCache);
     row.subtitle = cacheSizeText(bytes);
-    row.showGuide = !hasSeen_ && static_cast<double>(bytes) / MEGABYTE >= showRedCacheSize();
+    row.showGuide = !hasSeen_ && static_cast<double>(bytes) / MEGABYTE >= std::trunc(showRedCacheSize(context_));
     if (row.showGuide) context_.utility().saveSystemBoolean(HAS_SEE_CACHE_FUNCTION, true);
     listView_.reload();
-}
-
-double KVPersonalCenter::showRedCacheSize() const {
-    const std::string text = appConfig("red_cache_size", CACHE_GROUP);
-    // A text that is no number leaves the default.
-    double megabytes = 200;
-    std::from_chars(text.data(), text.data() + text.size(), megabytes);
-    return std::trunc(megabytes);
 }
 
 void KVPersonalCenter::select(const SettingsRow& row) {

@@ -26,7 +26,6 @@ private:
     void initTestFlight();
     void initZylDebug();
     void showCacheSize(std::int64_t bytes);
-    double showRedCacheSize() const;
 
     void select(const SettingsRow& row);
     void showInstallWidget();

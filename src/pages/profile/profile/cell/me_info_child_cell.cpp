@@ -1,18 +1,9 @@
 #include "pages/profile/profile/cell/me_info_child_cell.h"
 
-#include <charconv>
-
-#include "host/native/kv_app_config.h"
 #include "host/native/kv_disk_manager.h"
+#include "pages/common/cache_dot.h"
 
 namespace kovira::profile::profile {
-namespace {
-
-constexpr int CACHE_CONFIG_GROUP = 102;
-constexpr double DEFAULT_RED_CACHE_SIZE = 200;
-constexpr double BYTES_PER_MEGABYTE = 1'000'000;
-
-}  // namespace
 
 void gotoEditInformation(Context& context) {
     context.navigator().open({"KVEditInformation", {{"source", "zyl"}}});
@@ -34,19 +25,10 @@ void MeInfoChildCell::setData(const Map& /*profile*/) {
 }
 
 void MeInfoChildCell::updateRedDotView() {
-    if (context_.utility().getSystemBoolean("HAS_SEE_CACHE_FUNCTION", false)) return;
+    if (context_.utility().getSystemBoolean(HAS_SEE_CACHE_FUNCTION, false)) return;
     context_.native().diskManager().getCacheSize([this](std::int64_t bytes) {
-        if (static_cast<double>(bytes) / BYTES_PER_MEGABYTE > showRedCacheSize()) redPointView_.hidden(false);
+        if (static_cast<double>(bytes) / MEGABYTE > showRedCacheSize(context_)) redPointView_.hidden(false);
     });
-}
-
-double MeInfoChildCell::showRedCacheSize() const {
-    const std::string size =
-        context_.native().appConfig().getAppConfigWithMark(CACHE_CONFIG_GROUP).text("red_cache_size");
-    // A text that is no number leaves the default.
-    double megabytes = DEFAULT_RED_CACHE_SIZE;
-    std::from_chars(size.data(), size.data() + size.size(), megabytes);
-    return megabytes;
 }
 
 void MeInfoChildCell::openSettings() {

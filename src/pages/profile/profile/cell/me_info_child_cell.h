@@ -16,8 +16,6 @@ public:
 private:
     /// Shows the dot if the cache has grown large, and the user has never been told how to clear it.
     void updateRedDotView();
-    /// In megabytes.
-    double showRedCacheSize() const;
     void openSettings();
 
     Context& context_;
