@@ -53,7 +53,7 @@ void Placement::insert(int first, int count) {
 }
 
 void Placement::setMeasured(int item, Extent extent) {
-    items_[item].isMeasured = true;
+    if (!std::exchange(items_[item].isMeasured, true) && flows()) unplaceFrom(item);
     if (items_[item].extent == extent) return;
     items_[item].extent = extent;
     unplaceFrom(item);
@@ -155,7 +155,10 @@ Placement::Placed Placement::nextInFlow(const Item& item) const {
     if (!item.startsSection) {
         const Slot& last = placed_.back().slot;
         const double across = last.across + last.breadth + grid().itemSpacing;
-        if (across + breadth <= breadth_ + TOLERANCE) return {{last.along, across, length, breadth}};
+        // The next cell to be measured is tried on the line: its estimate might push it out of view for good.
+        const bool isOnTrial =
+            !item.isMeasured && items_[placed_.size() - 1].isMeasured && across < breadth_ - TOLERANCE;
+        if (isOnTrial || across + breadth <= breadth_ + TOLERANCE) return {{last.along, across, length, breadth}};
     }
     return {{nextLine(), 0, length, breadth}};
 }

@@ -58,6 +58,13 @@ TEST_F(ListLayouts, AFlowKeepsExactFitsOnTheirLineAndGivesAWiderCellItsOwn) {
     }
 }
 
+TEST_F(ListLayouts, AFlowFillsItsLastLineInViewHoweverWideItsEarlierCellsWere) {
+    append(1, {300, 550});
+    append(6, {100, 100});
+    stage.show(list.layout(FlowLayout()));
+    EXPECT_THAT(idsInView(), ElementsAre(1, 2, 3, 4));
+}
+
 TEST_F(ListLayouts, AWaterfallFillsTheShortestColumnAndOnIosSpacesItsEdgesToo) {
     append(1, {10, 900});
     append(30, {10, 40});
