@@ -101,6 +101,19 @@ TEST_F(Profile, PagesOnByTheCursorWhileTheBarFadesIn) {
     }
 }
 
+TEST_F(Profile, OpensEveryMonthOnALineOfItsOwn) {
+    const Map reply = posts(1, 2);
+    reply.map("data").array("list").map(2).map("source").put("createAt", 1713182400);
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform);
+        server.reply(POSTS, reply);
+        openUser("u2");
+        EXPECT_TRUE(shows("4月"));
+        EXPECT_EQ(boxOf("p2").x, boxOf("p1").x);
+        EXPECT_NEAR(boxOf("p2").y, boxOf("p1").bottom() + 5 + 25 + 5, 0.01);
+    }
+}
+
 TEST_F(Profile, ContinuesAMonthAcrossPagesAndKeepsItsCursorAfterAFailedRefresh) {
     server.hold(POSTS);
     server.reply(POSTS, posts(1, 40, "c1"));
