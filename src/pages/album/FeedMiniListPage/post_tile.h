@@ -1,0 +1,30 @@
+#pragma once
+
+#include "host/view/label.h"
+
+namespace kovira::album::feedminilistpage {
+
+// What the tiles of the album and of the post picker have in common.
+
+/// Around a tile's picture, and at the sides of the grid.
+inline constexpr double TILE_PADDING = 5;
+inline constexpr double TILE_RADIUS = 12;
+/// Keeps white marks readable on a light picture.
+inline constexpr Color SHADE = BLACK.withAlpha(0.3);
+/// The `type` of a post that is a video.
+inline constexpr int POST_TYPE_VIDEO = 2;
+
+/// A video's length, in the lower right corner of its tile.
+inline Label durationLabel() {
+    return Label()
+        .font(12)
+        .bold()
+        .height(16)
+        .padding(0, 5, 0, 5)
+        .round()
+        .background(SHADE)
+        .gravity(Right | Bottom)
+        .margins(0, 5, 5, 5);
+}
+
+}  // namespace kovira::album::feedminilistpage
