@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/shell/context.h"
 
@@ -27,6 +28,16 @@ inline void setSelectItem(Map row, bool isSelected) {
 
 inline std::string userIdOf(const Map& row) {
     return row.map("userinfo").text("userId");
+}
+
+/// The rows' user ids, joined by commas. A row without one is left out.
+inline std::string userIdsValue(const std::vector<Map>& rows) {
+    std::string joined;
+    for (const Map& row : rows) {
+        const std::string id = userIdOf(row);
+        if (!id.empty()) joined += joined.empty() ? id : "," + id;
+    }
+    return joined;
 }
 
 /// The device's stored flag that the user has seen the school row. Until the page sets it, that row is marked as new.

@@ -70,7 +70,7 @@ void PermissionList::chooseAtStart(int friendCount) {
         setShowedSchoolNewTips();
     } else if (isChosen(PERMISSION_ONLY_ME)) {
         choose(rowOfType(PERMISSION_ONLY_ME));
-    } else if (std::ssize(selectUserIdsList()) == friendCount) {
+    } else if (std::ssize(selectedFriends()) == friendCount) {
         choose(rowOfType(PERMISSION_ALL));
     }
 }
@@ -159,22 +159,14 @@ Map PermissionList::rowOfType(std::string_view type) const {
     return {};
 }
 
-/// One for each friend who is chosen, alone or among all, even if that friend has no id.
-std::vector<std::string> PermissionList::selectUserIdsList() const {
+/// Those who are chosen, alone or among all.
+std::vector<Map> PermissionList::selectedFriends() const {
     const bool isAllChosen = isChosen(PERMISSION_ALL);
-    std::vector<std::string> ids;
+    std::vector<Map> friends;
     for (const Map& row : listData_.maps()) {
-        if (isFriend(row) && (isAllChosen || isSelectItem(row))) ids.push_back(userIdOf(row));
+        if (isFriend(row) && (isAllChosen || isSelectItem(row))) friends.push_back(row);
     }
-    return ids;
-}
-
-std::string PermissionList::selectUserIdsValue() const {
-    std::string joined;
-    for (const std::string& id : selectUserIdsList()) {
-        if (!id.empty()) joined += joined.empty() ? id : "," + id;
-    }
-    return joined;
+    return friends;
 }
 
 void PermissionList::completeAction() {

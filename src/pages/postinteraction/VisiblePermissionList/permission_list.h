@@ -36,8 +36,8 @@ private:
     bool isChosen(std::string_view type) const { return isSelectItem(rowOfType(type)); }
     const char* flagOf(std::string_view type) const { return isChosen(type) ? "1" : "0"; }
     bool selectSchoolCanComplete() const { return school_.integer("canComplete") == 1; }
-    std::vector<std::string> selectUserIdsList() const;
-    std::string selectUserIdsValue() const;
+    std::vector<Map> selectedFriends() const;
+    std::string selectUserIdsValue() const { return userIdsValue(selectedFriends()); }
 
     // Completing.
     void completeAction();
