@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "pages/common/avatar_picker/avatar_picker.h"
+#include "pages/common/kit.h"
+
+namespace kovira::schools {
+
+/// Asks which of the user's friends attend the school that was just saved. Two bundles carry it.
+class SchoolmateList {
+public:
+    explicit SchoolmateList(Context& context) : context_(context) {}
+
+    void build();
+
+private:
+    void handleListData(const Map& data);
+    void selectCell(int row);
+    void updateCompleteButton();
+    std::vector<Map> selectedRows() const;
+    void completeAction();
+    void uploadSchoolmate();
+    void gotoFeedPublic();
+
+    Context& context_;
+    HttpClient httpClient_{context_};
+    AvatarPicker picker_{context_};
+    Array listData_;
+};
+
+}  // namespace kovira::schools
