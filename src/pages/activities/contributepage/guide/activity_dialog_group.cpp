@@ -1,0 +1,86 @@
+#include "pages/activities/contributepage/guide/activity_dialog_group.h"
+
+#include <cmath>
+#include <utility>
+
+namespace kovira::activities::contributepage {
+namespace {
+
+constexpr double SHEET_HEIGHT = 600;
+
+}  // namespace
+
+ActivityDialogGroup::ActivityDialogGroup(Context& context) : context_(context) {
+    root_.add(Image(hostImage("/s1/u/bcajcjihj/activity_gradule01.png")).mode(ContentMode::Stretch).fillParent());
+}
+
+bool ActivityDialogGroup::isSheet() const {
+    return context_.isIOS() && context_.device().screenHeight(SHEET_HEIGHT) > SHEET_HEIGHT;
+}
+
+ActivityDialogGroup& ActivityDialogGroup::title(std::string_view text) {
+    addHeading(Label(text).font(HEADLINE), 36);
+    return *this;
+}
+
+ActivityDialogGroup& ActivityDialogGroup::subTitle(std::string_view text) {
+    addHeading(Label(text).font(BODY).color(TEXT_SECONDARY), 74);
+    return *this;
+}
+
+void ActivityDialogGroup::addHeading(Label label, double top) {
+    const double statusBar = isSheet() ? 0 : context_.window().safeArea().top;
+    root_.add(label.gravity(CenterHorizontal).margins(statusBar + top, SIDE_MARGIN, 0, SIDE_MARGIN));
+}
+
+ActivityDialogGroup& ActivityDialogGroup::selectText(std::string_view text) {
+    checkText_.text(text);
+    root_.add(checkRow_.gravity(Bottom | CenterHorizontal).margins(0, SIDE_MARGIN, 115, SIDE_MARGIN));
+    return *this;
+}
+
+ActivityDialogGroup& ActivityDialogGroup::contentView(const View& view) {
+    root_.add(ZStack{view}.fillParent().margins(80, 0, 140, 0));
+    return *this;
+}
+
+ActivityDialogGroup& ActivityDialogGroup::bottomView(const View& view) {
+    root_.add(buttonSlot().add(view).gravity(Bottom));
+    return *this;
+}
+
+View ActivityDialogGroup::build() {
+    if (!isSheet()) return root_.fillParent();
+    showIndicator();
+    addGesture();
+    return root_.size(MatchParent, SHEET_HEIGHT).gravity(Bottom).background(GROUND).topRadius(30).clips();
+}
+
+void ActivityDialogGroup::showIndicator() {
+    root_.add(View().size(30, 4).radius(2).background({65, 65, 65}).gravity(CenterHorizontal).marginTop(10));
+}
+
+void ActivityDialogGroup::addGesture() {
+    root_.swallowTaps().onTouch([this](Touch touch) {
+        if (touch.phase == Touch::Phase::Begin) touchBegin_ = touch.position;
+        if (touch.phase == Touch::Phase::Move) gestureAction(touchBegin_, touch.position);
+    });
+}
+
+void ActivityDialogGroup::gestureAction(Point begin, Point end) {
+    const Point moved = Point{std::floor(end.x), std::floor(end.y)} - begin;
+    if (moved.y > std::abs(moved.x)) context_.navigator().close();
+}
+
+void ActivityDialogGroup::selectAction(std::string_view type, std::string_view feedId, std::function<void()> result) {
+    context_.toast().showLoading();
+    httpClient_.post(BUTTON_CLICK_API, clickReport(type, feedId, checkRow_.isTicked()),
+                     [this, result = std::move(result)](const HttpResult& report) {
+                         context_.toast().endLoading();
+                         if (context_.window().isClosed()) return;
+                         if (!report.success) return toastUnlessEmpty(context_, getToast(report.response));
+                         result();
+                     });
+}
+
+}  // namespace kovira::activities::contributepage

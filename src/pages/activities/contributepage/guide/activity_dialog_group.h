@@ -1,0 +1,44 @@
+#pragma once
+
+#include "pages/activities/contributepage/common.h"
+#include "pages/common/tick_row.h"
+
+namespace kovira::activities::contributepage {
+
+/// The frame of the contest's guides: a title, a subtitle, a tick box, and slots for a guide's content and buttons.
+class ActivityDialogGroup {
+public:
+    explicit ActivityDialogGroup(Context& context);
+
+    /// On a tall iPhone the panel is a sheet at the bottom. Anywhere else it fills the window.
+    bool isSheet() const;
+
+    // Each adds its part to the panel, over those before it.
+    ActivityDialogGroup& title(std::string_view text);
+    ActivityDialogGroup& subTitle(std::string_view text);
+    ActivityDialogGroup& selectText(std::string_view text);
+    ActivityDialogGroup& contentView(const View& view);
+    ActivityDialogGroup& bottomView(const View& view);
+    View build();
+
+    /// Reports a button's tap. `result` runs if the report went through and the page is still open.
+    void selectAction(std::string_view type, std::string_view feedId, std::function<void()> result);
+
+private:
+    void addHeading(Label label, double top);
+    void showIndicator();
+    void addGesture();
+    void gestureAction(Point begin, Point end);
+
+    Context& context_;
+    HttpClient httpClient_{context_};
+    Point touchBegin_;
+
+    ZStack root_;
+    Label checkText_ = Label().font(14).color(TEXT_SECONDARY);
+    TickRow checkRow_{checkText_,
+                      {.tickedIcon = hostImage("/s1/u/bcajcjihj/item_select.png"),
+                       .untickedIcon = hostImage("/s1/u/bcajcjihj/item_unselect.png")}};
+};
+
+}  // namespace kovira::activities::contributepage
