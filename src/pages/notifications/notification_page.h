@@ -1,0 +1,45 @@
+#pragma once
+
+#include "pages/notifications/reply_bar.h"
+
+namespace kovira::notifications {
+
+/// What has happened around the user's school posts, page by page.
+class NotificationPage {
+public:
+    explicit NotificationPage(Context& context, std::optional<int> maxReplyLength = std::nullopt);
+
+    void onCreate();
+
+private:
+    void initView();
+    void initTableView();
+    void initEvent();
+
+    void requestData();
+    void handleData(const Map& data);
+    /// Tells whether a load-more item was among them.
+    bool addCellData(const Array& items);
+    void showHeldRows(const Map& loadMoreItem);
+    void startReply(const Map& item);
+    void postCountEvents();
+
+    Context& context_;
+    BaseHttpHelper httpHelper_{context_};
+    VStack contentView_;
+    List tableView_;
+    ReplyBar replyBar_;
+
+    Array cellDataList_;
+    /// The items that wait behind a load-more row.
+    Array hideDataList_;
+    std::string nextPageParams_;
+    /// Until a request has succeeded.
+    bool isFirstPage_ = true;
+    bool remain_ = true;
+    /// Off after a reply with a load-more item: then only a tap on that row asks for more.
+    bool autoLoadMore_ = true;
+    bool isRequesting_ = false;
+};
+
+}  // namespace kovira::notifications
