@@ -15,6 +15,12 @@ bool isFractional(double size) {
     return size != std::round(size);
 }
 
+/// Qt never breaks a line beside a quotation mark, as it cannot tell which way one faces. Of the corner brackets, which
+/// are just as wide, it knows.
+QString withQuotesAsBrackets(QString text) {
+    return text.replace(u'“', u'「').replace(u'”', u'」');
+}
+
 }  // namespace
 
 Shaper::Shaper(const Paragraph& paragraph) : paragraph_(paragraph) {
@@ -49,6 +55,7 @@ double Shaper::widthOf(const StyledText& text) const {
 std::vector<qsizetype> Shaper::wrap(const StyledText& text, double width, std::size_t mostLines) const {
     QTextLayout layout;
     prepare(layout, text);
+    layout.setText(withQuotesAsBrackets(text.text()));
     QTextOption option = layout.textOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

@@ -49,6 +49,8 @@ TEST(Typesetter, BreaksAndShortensLines) {
         {plain("一二三四五"), 100, "一二三四五"},
         {plain("一二三四五"), 99, "一二三四\n五"},
         {plain("一二三，四"), 60, "一二\n三，四"},
+        {plain("一二三“四五”六"), 80, "一二三\n“四五”\n六"},
+        {plain("一二“Kovira”三"), 105, "一二\n“Kovira”\n三"},
         {plain("good morning"), 100, "good\nmorning"},
         {plain("0123456789"), 50, "0123\n4567\n89"},
         {plain("一\r\n二\r三"), 100, "一\n二\n三"},
