@@ -40,7 +40,7 @@ View keyHint(std::string_view key, std::string_view action) {
 }
 
 View titleBar() {
-    return HStack{Label("Kovira").font(28).bold().weight(1), keyHint("Esc", "返回"), keyHint("F2", "离开 / 回到应用")}
+    return HStack{Label("Kovira").font(28).bold().weight(1), keyHint("Esc", "返回"), keyHint("F2", "离开 / 回来")}
         .size(MatchParent, 56)
         .spacing(12)
         .alignChildren(CenterVertical)
