@@ -172,9 +172,9 @@ TEST_F(InviteStep, APendingShareStaysWithItsRow) {
 
 TEST_F(InviteStep, AnInvitationThatWentThroughFetchesANewThreshold) {
     openStep();
-    for (const Map& data : {Map(), Map{{"skipThreshold", -1}}, Map{{"skipThreshold", 0}}}) {
+    for (const Map& reply : {ok(), ok(Map{{"skipThreshold", -1}}), refusal(1, "出错了", Map{{"skipThreshold", 0}})}) {
         EXPECT_FALSE(leadsHome());
-        server.reply(GUIDE, ok(data));
+        server.reply(GUIDE, reply);
         post("SEND_INVITE_SUCCESS");
     }
     EXPECT_TRUE(leadsHome());

@@ -14,9 +14,7 @@ constexpr double SMALL_SCREEN_HEIGHT = 667;
 }  // namespace
 
 AutoLoginPage::AutoLoginPage(Context& context)
-    : context_(context),
-      agreement_(
-          agreementRow(context, Center, {{"以及"}, link(renzhengString(), [this] { showHTMLProtocolRelated(); })})) {}
+    : context_(context), agreement_(agreementRow(context, Center, {{"以及"}, carrierAgreementLink()})) {}
 
 void AutoLoginPage::build() {
     context_.window().add(ZStack{buildLogo(), buildControls()}.fillParent().background(BLACK));
@@ -24,7 +22,8 @@ void AutoLoginPage::build() {
 
 View AutoLoginPage::buildLogo() const {
     return Image(context_.isIOS() ? hostImage("/s1/u/ffdjfcjaj/img_login_logo2.png") : appImage("login_logo"))
-        .size(200, 140)
+        .size(200, 170)
+        .fit()
         .gravity(CenterHorizontal)
         .marginTop(context_.device().screenHeight(0) <= SMALL_SCREEN_HEIGHT ? 20 : 172);
 }
@@ -44,6 +43,13 @@ View AutoLoginPage::buildControls() {
         .marginBottom(bottomGap(context_));
 }
 
+Span AutoLoginPage::carrierAgreementLink() {
+    return link(renzhengString(), [this] {
+        const char* browser = context_.isIOS() ? "AotoLoginAgremment" : "BrowserGoto";
+        context_.navigator().open({browser, {{"url", showHTMLProtocolRelated()}}});
+    });
+}
+
 std::string AutoLoginPage::sourceTypeName() const {
     if (sourceType_ == "10086") return "移动";
     if (sourceType_ == "10010") return "联通";
@@ -56,10 +62,9 @@ std::string AutoLoginPage::renzhengString() const {
     return carrier.empty() ? "" : "《中国" + carrier + "认证服务协议》";
 }
 
-void AutoLoginPage::showHTMLProtocolRelated() {
-    // Only a known carrier has a link to tap.
-    const std::string url = context_.addresses().pageHost + "/agreements/carrier-" + sourceType_ + ".html";
-    context_.navigator().open({context_.isIOS() ? "AotoLoginAgremment" : "BrowserGoto", {{"url", url}}});
+std::string AutoLoginPage::showHTMLProtocolRelated() const {
+    if (sourceTypeName().empty()) return "";
+    return context_.addresses().pageHost + "/agreements/carrier-" + sourceType_ + ".html";
 }
 
 void AutoLoginPage::login() {

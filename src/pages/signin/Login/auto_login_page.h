@@ -15,10 +15,13 @@ public:
 private:
     View buildLogo() const;
     View buildControls();
-    /// The carrier's short name, and the title of its agreement. Both are empty for an unknown carrier.
+    Span carrierAgreementLink();
+
+    // The carrier's short name, and the title and the address of its agreement. All are empty for an unknown carrier.
     std::string sourceTypeName() const;
     std::string renzhengString() const;
-    void showHTMLProtocolRelated();
+    std::string showHTMLProtocolRelated() const;
+
     void login();
     void pushSendLoginVerifyCodeGoto();
 

@@ -5,7 +5,7 @@
 
 namespace kovira::signin::login {
 
-/// The launch screen: asks for the privacy consent, then opens the road to sign in by that the native app picks.
+/// The launch screen: asks for the privacy consent, then opens the sign-in page that the native app picks.
 class GuidePage {
 public:
     explicit GuidePage(Context& context) : context_(context) {}

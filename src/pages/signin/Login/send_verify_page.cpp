@@ -6,6 +6,7 @@
 namespace kovira::signin::login {
 namespace {
 
+constexpr const char* SWITCH_DNS_EVNET = "switch_dns_event";
 /// The time that the native app gets to switch its DNS.
 constexpr double RETRY_DELAY = 1;
 
@@ -59,7 +60,7 @@ void SendVerifyPage::giveUp(const HttpResult& result) {
 }
 
 void SendVerifyPage::sendDnsEvent(bool isOpen) {
-    postEvent(context_, "switch_dns_event", ALL_RUNTIMES, Map{{"isOpen", isOpen ? 1 : 0}});
+    postEvent(context_, SWITCH_DNS_EVNET, ALL_RUNTIMES, Map{{"isOpen", isOpen ? 1 : 0}});
 }
 
 }  // namespace kovira::signin::login

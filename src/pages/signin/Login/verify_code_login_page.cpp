@@ -6,7 +6,7 @@
 namespace kovira::signin::login {
 namespace {
 
-constexpr int COUNTDOWN_SECONDS = 60;
+constexpr int COUNTDOWN_SECOND = 60;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void VerifyCodeLoginPage::build() {
 }
 
 void VerifyCodeLoginPage::startTimmer() {
-    countDown(COUNTDOWN_SECONDS);
+    countDown(COUNTDOWN_SECOND);
 }
 
 void VerifyCodeLoginPage::countDown(int seconds) {
