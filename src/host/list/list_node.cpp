@@ -168,11 +168,13 @@ void ListNode::endDrag(double velocity) {
 }
 
 void ListNode::scrollBy(double distance) {
+    const auto keepAlive = shared_from_this();
     const double before = offset();
     viewport_.dropGoal();
     viewport_.scrollToOffset(before + distance, false);
-    if (offset() != before) owesScrollEnd_ = true;
     invalidateLayout();
+    // To the page, a turn of the wheel is a short drag.
+    if (offset() != before && !std::exchange(owesScrollEnd_, true)) tell(*this, reports_.dragBegin);
 }
 
 // Layout

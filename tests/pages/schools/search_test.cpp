@@ -90,6 +90,15 @@ TEST_F(SchoolSearch, ListsSchoolsAboveTheNoticeOrTheNoticeAlone) {
     EXPECT_THAT(toasts(), ElementsAre("请先填写学校"));
 }
 
+TEST_F(SchoolSearch, ScrollingUncoversTheRowsBehindTheKeyboard) {
+    openSearch();
+    search("中学");
+    EXPECT_TRUE(isKeyboardUp());
+    scroll(2000);
+    EXPECT_FALSE(isKeyboardUp());
+    tap("告诉我们");
+}
+
 TEST_F(SchoolSearch, IgnoresRepliesThatComeTooLate) {
     openSearch();
     server.hold(SEARCH);
