@@ -19,7 +19,7 @@ Bundle bundle() {
         .folder = "schoolmerge",
         .id = 1004618,
         .version = "1.1.0",
-        .entries = {{"notificationIndexNuv", "校园互动（校园合集）", notificationMainEntry,
+        .entries = {{"notificationIndexNuv", "校园互动（合并包）", notificationMainEntry,
                      Presentation::sheet().withIndicator()}},
     };
 }
