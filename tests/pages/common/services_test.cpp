@@ -1,3 +1,4 @@
+#include "pages/common/join_ids.h"
 #include "pages/common/pop_show.h"
 #include "pages/common/screen_utils.h"
 #include "pages/common/signed_in_user.h"
@@ -20,6 +21,14 @@ TEST_F(Services, OnlyAnAndroidScreenAboveTheRatioIsWide) {
         startOn(device);
         EXPECT_EQ(ScreenUtils(openBlankPage()).isAndroidWideScreen(), isWide);
     }
+}
+
+TEST(JoinIds, AnEmptyIdKeepsItsPlaceOrIsLeftOut) {
+    const std::vector<Map> records{Map{}, Map{{"id", "7"}}, Map{{"id", 8}}, Map{{"id", "9"}}};
+    EXPECT_EQ(joinIds(idsOf(records, "id")), ",7,,9");
+    EXPECT_EQ(joinNonEmptyIds(idsOf(records, "id")), "7,9");
+    EXPECT_EQ(joinIds(idsOf(records, "id", [](const Map& record) { return record.has("id"); })), "7,,9");
+    EXPECT_EQ(joinIds({}), "");
 }
 
 TEST_F(Services, UpdatingOpensTheStoreOrSaysWhereToGo) {

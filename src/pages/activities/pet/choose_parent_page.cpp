@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pages/activities/pet/user_cell.h"
+#include "pages/common/join_ids.h"
 #include "pages/common/page_frame.h"
 
 namespace kovira::activities::pet {
@@ -103,12 +104,7 @@ int ChooseParentPage::selectCount() const {
 }
 
 std::string ChooseParentPage::getSelectId() const {
-    std::string ids;
-    for (const Map& partner : listData_.maps()) {
-        if (isChosen(partner)) ids += partner.text("userId") + ",";
-    }
-    if (!ids.empty()) ids.pop_back();
-    return ids;
+    return joinIds(idsOf(listData_.maps(), "userId", isChosen));
 }
 
 }  // namespace kovira::activities::pet

@@ -2,6 +2,7 @@
 
 #include "pages/activities/scrapingactivity/common.h"
 #include "pages/common/avatar.h"
+#include "pages/common/join_ids.h"
 
 namespace kovira::activities::scrapingactivity {
 namespace {
@@ -11,11 +12,11 @@ constexpr double AVATAR_SIZE = 105;
 constexpr double AVATAR_STEP = 81;
 
 std::string joinWithCommas(const Array& values) {
-    std::string joined;
-    for (int index = 1; index <= values.size(); ++index) {
-        joined += (index > 1 ? "," : "") + values.get(index).toText();
+    std::vector<std::string> ids;
+    for (const Value& id : values) {
+        ids.push_back(id.toText());
     }
-    return joined;
+    return joinIds(ids);
 }
 
 }  // namespace

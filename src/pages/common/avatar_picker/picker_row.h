@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/shell/context.h"
+#include "pages/common/join_ids.h"
 
 // A picker's row is a map with a `type`, the selection key, and for a person a `userinfo`.
 
@@ -32,12 +33,11 @@ inline std::string userIdOf(const Map& row) {
 
 /// The rows' user ids, joined by commas. A row without one is left out.
 inline std::string userIdsValue(const std::vector<Map>& rows) {
-    std::string joined;
+    std::vector<std::string> ids;
     for (const Map& row : rows) {
-        const std::string id = userIdOf(row);
-        if (!id.empty()) joined += joined.empty() ? id : "," + id;
+        ids.push_back(userIdOf(row));
     }
-    return joined;
+    return joinNonEmptyIds(ids);
 }
 
 /// The device's stored flag that the user has seen the school row. Until the page sets it, that row is marked as new.

@@ -5,6 +5,7 @@
 
 #include "host/native/kv_alert.h"
 #include "pages/common/event_names.h"
+#include "pages/common/join_ids.h"
 #include "pages/common/page_frame.h"
 #include "pages/common/page_helper.h"
 #include "pages/groups/groupinvitedialog/item_cell.h"
@@ -74,12 +75,8 @@ void GroupDialog::toggle(int row) {
     updateBtn();
 }
 
-std::string GroupDialog::selectedIds() const {
-    std::string ids;
-    for (const Map& member : listData_.maps()) {
-        if (member.boolean(KEY_IS_SELECT)) ids += member.text("remoteid") + ",";
-    }
-    return ids;
+std::vector<std::string> GroupDialog::selectedIds() const {
+    return idsOf(listData_.maps(), "remoteid", [](const Map& member) { return member.boolean(KEY_IS_SELECT); });
 }
 
 void GroupDialog::addGroup() {
@@ -93,10 +90,13 @@ void GroupDialog::addGroup() {
 }
 
 bool GroupDialog::addRecommend() {
-    const std::string ids = selectedIds();
+    const std::vector<std::string> ids = selectedIds();
     if (ids.empty()) return false;
-    const Map params{
-        {"remoteid", ids}, {"type", "groupRecommend"}, {"pageSource", source_}, {"groupId", dataMap_.text("groupId")}};
+    // This request wants a comma after the last id too.
+    const Map params{{"remoteid", joinIds(ids) + ","},
+                     {"type", "groupRecommend"},
+                     {"pageSource", source_},
+                     {"groupId", dataMap_.text("groupId")}};
     httpHelper_.doPost(ErrorToast::Off, "/ext/kovira/relation/acceptRecommend", params,
                        [this](const Reply& reply) { handleRecommendReply(reply); });
     return true;

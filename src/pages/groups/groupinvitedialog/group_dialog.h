@@ -23,7 +23,7 @@ private:
     void updateBtn();
     void toggle(int row);
     /// The ids of the chosen members, each followed by a comma.
-    std::string selectedIds() const;
+    std::vector<std::string> selectedIds() const;
 
     void addGroup();
     /// Tells whether anybody was chosen, and so a request was sent.

@@ -1,8 +1,8 @@
 #include "pages/prompts/urgepublish/urge_publish_page.h"
 
 #include <algorithm>
-#include <utility>
 
+#include "pages/common/join_ids.h"
 #include "pages/common/page_frame.h"
 #include "pages/prompts/urgepublish/friend_cell.h"
 
@@ -59,12 +59,7 @@ bool UrgePublishPage::hasSelection() const {
 }
 
 std::string UrgePublishPage::getSelectIds() const {
-    std::string ids;
-    const char* separator = "";
-    for (const Map& person : list_) {
-        if (isSelected(person)) ids += std::exchange(separator, ",") + person.text("id");
-    }
-    return ids;
+    return joinIds(idsOf(list_, "id", isSelected));
 }
 
 void UrgePublishPage::urgePublish() {

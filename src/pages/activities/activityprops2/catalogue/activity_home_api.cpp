@@ -1,6 +1,7 @@
 #include "pages/activities/activityprops2/catalogue/activity_home_api.h"
 
 #include "pages/activities/props/common.h"
+#include "pages/common/join_ids.h"
 
 namespace kovira::activities::activityprops2 {
 
@@ -14,16 +15,13 @@ void ActivityHomeApi::request(const HomeDataModel& model, std::function<void()> 
 }
 
 std::string ActivityHomeApi::allPropsIds() const {
-    std::string ids;
+    std::vector<std::string> ids;
     for (const Map& record : sceneList().maps()) {
         const std::string id = record.map("propInfo").text("id");
-        if (ids.empty()) {
-            ids = id;
-        } else if (!id.empty() && record.integer("locked") == 0) {
-            ids += "," + id;
-        }
+        // The first prop is named even when it is locked.
+        if (!id.empty() && (ids.empty() || record.integer("locked") == 0)) ids.push_back(id);
     }
-    return ids;
+    return joinIds(ids);
 }
 
 }  // namespace kovira::activities::activityprops2

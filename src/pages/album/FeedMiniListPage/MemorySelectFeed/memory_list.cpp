@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "pages/album/FeedMiniListPage/MemorySelectFeed/memory_cell.h"
-#include "pages/album/FeedMiniListPage/join_ids.h"
 #include "pages/album/FeedMiniListPage/memory_events.h"
+#include "pages/common/join_ids.h"
 #include "pages/common/page_frame.h"
 #include "pages/common/page_helper.h"
 #include "runtime/nuv/interp.h"
@@ -75,7 +75,7 @@ void MemoryList::requestListData() {
                      {"page", std::to_string(page_)},
                      {"nextPageParams", nextPageParams_},
                      {"decorator", "0"},
-                     {"friends", joinIds(originSelectedUsers_, "userId")}};
+                     {"friends", joinNonEmptyIds(idsOf(originSelectedUsers_.maps(), "userId"))}};
     httpClient_.post(MEMORY_LIST_URL, params, [this, isFirst](const HttpResult& result) {
         isRequesting_ = false;
         if (isFirst) context_.toast().endLoading();
@@ -122,7 +122,7 @@ void MemoryList::selectCell(int row) {
         selectedFeeds_.map(order).put(SELECT_ORDER_KEY, order);
     }
 
-    nuv::println(joinIds(selectedFeeds_, "id"));
+    nuv::println(joinNonEmptyIds(idsOf(selectedFeeds_.maps(), "id")));
     collectionView_.reload();
     updateCreateLabel();
 }
@@ -137,7 +137,7 @@ void MemoryList::createMemory() {
     for (const Value& post : selectedFeeds_) {
         models.add(Map{{"theme", 1}, {"source", post}});
     }
-    context_.track("create_memory_feed_click", {{"feedid", joinIds(selectedFeeds_, "id")}});
+    context_.track("create_memory_feed_click", {{"feedid", joinNonEmptyIds(idsOf(selectedFeeds_.maps(), "id"))}});
     context_.navigator().open(
         {"MemoryVideoCreate", {{"selectedUserInfos", originSelectedUsers_}, {"selectedFeedModels", models}}});
 }

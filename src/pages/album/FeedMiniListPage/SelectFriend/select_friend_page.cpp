@@ -1,8 +1,8 @@
 #include "pages/album/FeedMiniListPage/SelectFriend/select_friend_page.h"
 
 #include "pages/album/FeedMiniListPage/SelectFriend/friend_cell.h"
-#include "pages/album/FeedMiniListPage/join_ids.h"
 #include "pages/common/foot_cell.h"
+#include "pages/common/join_ids.h"
 #include "pages/common/page_frame.h"
 
 namespace kovira::album::feedminilistpage {
@@ -93,7 +93,7 @@ void SelectFriendPage::gotoSelectFeed() {
     }
     if (selectList.size() > MAX_FRIENDS) return context_.toast().show("最多可选择5位朋友");
 
-    context_.track("create_memory_friend_click", {{"friend_id", joinIds(selectList, "userId")}});
+    context_.track("create_memory_friend_click", {{"friend_id", joinNonEmptyIds(idsOf(selectList.maps(), "userId"))}});
     context_.navigator().openAndClose({"MemorySelectFeed", {{"selectList", selectList}}});
 }
 
