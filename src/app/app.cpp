@@ -29,8 +29,11 @@ Addresses withSampleHosts(Addresses addresses, const std::string& sampleHost) {
 }  // namespace
 
 App::App(const Settings& settings, Stores stores, std::vector<Bundle> bundles, Journal& journal)
-    : scheduler_(secondsSinceEpoch()),
-      phone_(scheduler_, journal, phoneOptions(settings, stores, std::move(bundles))) {}
+    : scheduler_(secondsSinceEpoch()), phone_(scheduler_, journal, phoneOptions(settings, stores, std::move(bundles))) {
+    for (const std::string& operation : settings.unansweredOnce) {
+        phone_.standIns().behave(operation, desktop::Outcome::SucceedOnRetry);
+    }
+}
 
 desktop::Phone::Options App::phoneOptions(const Settings& settings, Stores stores, std::vector<Bundle> bundles) {
     const bool isLasting = stores == Stores::Lasting;

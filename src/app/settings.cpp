@@ -77,6 +77,17 @@ void applyConfigGroups(std::map<int, Map>& groups, const Map& changes) {
     }
 }
 
+std::vector<std::string> readOperations(const std::string& name, const Value& value) {
+    const std::optional<Array> entries = value.asArray();
+    if (!entries) refuse(name, "a list", value);
+    std::vector<std::string> operations;
+    for (const Value& entry : *entries) {
+        if (!desktop::StandIns::isOperation(entry.toText())) refuse("each of " + name, "a native operation", entry);
+        operations.push_back(entry.toText());
+    }
+    return operations;
+}
+
 void applySetting(Settings& settings, const std::string& key, const Value& value) {
     Addresses& addresses = settings.addresses;
     if (key == "apiHost") {
@@ -103,6 +114,8 @@ void applySetting(Settings& settings, const std::string& key, const Value& value
         applyConfigGroups(settings.configGroups, readObject(key, value));
     } else if (key == "userValues") {
         settings.userValues = readObject(key, value);
+    } else if (key == "unansweredOnce") {
+        settings.unansweredOnce = readOperations(key, value);
     } else {
         refuseKey(key);
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "desktop/native/stand_ins.h"
 #include "host/shell/addresses.h"
@@ -24,6 +25,8 @@ struct Settings {
     Size screen{390, 844};
     std::map<int, Map> configGroups = desktop::StandIns::defaultConfigGroups();
     Map userValues;
+    /// The native operations whose first call never answers.
+    std::vector<std::string> unansweredOnce;
 };
 
 // The settings that are options too. `name` is what a complaint calls the value.

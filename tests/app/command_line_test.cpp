@@ -166,6 +166,16 @@ TEST_F(CommandLine, SettingsReachThePagesAndOptionsHoldOverThem) {
     EXPECT_EQ(overridden.text("apiHost"), "http://localhost:9");
 }
 
+TEST_F(CommandLine, AnOperationThatIsUnansweredOnceTimesOutAndThenWorks) {
+    write("silent.json", R"({"unansweredOnce": ["KVPropsHelper.addMask"]})");
+    const Result result =
+        run(KOVIRA, {"open", "activityprops/indexNuv", "--settings", "silent.json", "--report", "report.json",
+                     "--input", R"({"extraInitMap": {"pageIndex": "merge", "pageData": {"feedId": "f1"}}})", "--step",
+                     "wait:120", "--step", "tap:重新施法", "--step", "wait:2"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(reported("texts"), Contains("本条Kovira已被施法"));
+}
+
 TEST_F(CommandLine, RefusesABadSettingsFileInOneLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"{", "not a valid JSON object"},
@@ -177,6 +187,8 @@ TEST_F(CommandLine, RefusesABadSettingsFileInOneLine) {
         {R"({"screen": {"depth": 390}})", R"(unknown setting "screen.depth")"},
         {R"({"configGroups": {"beta": {}}})", "a group's number"},
         {R"({"configGroups": {"67": {"Intranet_environment": 1}}})", "configGroups.67.Intranet_environment"},
+        {R"({"unansweredOnce": "KVPropsHelper.addMask"})", "unansweredOnce must be a list"},
+        {R"({"unansweredOnce": ["addMask"]})", R"(must be a native operation, not "addMask")"},
     };
     for (const auto& [text, complaint] : cases) {
         write(".config/kovira/settings.json", text);

@@ -15,7 +15,7 @@ void StandIn::record(std::string_view operation, const Array& arguments) const {
 }
 
 void StandIn::later(std::string_view operation, std::function<void(bool)> finish) const {
-    const Outcome outcome = app_.outcomeOf(operation);
+    const Outcome outcome = app_.takeOutcome(operation);
     if (outcome == Outcome::Never) return;
     context_.after(app_.delayOf(operation), std::bind_front(std::move(finish), outcome == Outcome::Succeed));
 }

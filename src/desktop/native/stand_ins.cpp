@@ -104,6 +104,10 @@ std::span<const std::string_view> StandIns::routeNames() {
     return ROUTE_NAMES;
 }
 
+bool StandIns::isOperation(std::string_view name) {
+    return std::ranges::any_of(OPERATIONS, [name](const auto& operation) { return operation.first == name; });
+}
+
 StandIns::StandIns(Options options)
     : options_(std::move(options)),
       app_(openStore("app")),
@@ -151,8 +155,11 @@ void StandIns::delay(std::string_view name, double seconds) {
     behaviourOf(name).seconds = seconds;
 }
 
-Outcome StandIns::outcomeOf(std::string_view name) const {
-    return behaviours_.at(name).outcome;
+Outcome StandIns::takeOutcome(std::string_view name) {
+    Outcome& outcome = behaviourOf(name).outcome;
+    if (outcome != Outcome::SucceedOnRetry) return outcome;
+    outcome = Outcome::Succeed;
+    return Outcome::Never;
 }
 
 double StandIns::delayOf(std::string_view name) const {

@@ -25,6 +25,8 @@ enum class Outcome {
     Fail,
     /// Its callback is never called.
     Never,
+    /// The next call is never answered, and those after it succeed.
+    SucceedOnRetry,
     /// As on an older host.
     Absent,
 };
@@ -53,6 +55,8 @@ public:
     static std::map<int, Map> defaultConfigGroups();
     /// The names of the routes to the native app's own pages that the bundles open.
     static std::span<const std::string_view> routeNames();
+    /// Whether an operation that answers later has this name.
+    static bool isOperation(std::string_view name);
 
     struct Options {
         /// Where the stores are kept. With none, they live in memory only.
@@ -99,7 +103,8 @@ public:
     void behave(std::string_view name, Outcome outcome);
     /// How long the operation takes from now on. Rendering and uploading take up to a second, all else less than 0.1.
     void delay(std::string_view name, double seconds);
-    Outcome outcomeOf(std::string_view name) const;
+    /// How the call that is being made ends.
+    Outcome takeOutcome(std::string_view name);
     double delayOf(std::string_view name) const;
     bool has(NativeFeature feature) const;
 
