@@ -1,4 +1,6 @@
 #include "host/media/video_node.h"
+#include "host/native/kv_toast.h"
+#include "host/shell/context.h"
 #include "host/shell/window.h"
 #include "support/page_test.h"
 
@@ -195,9 +197,11 @@ TEST_F(Props2, ALateRenderCountsOnlyWhileItsPropIsSelected) {
     tap("用A");
     EXPECT_THAT(called(UPLOAD), IsEmpty());
 
-    // Nor does a time-out speak up once its window has gone.
+    // Nor does a time-out speak up, or end another page's indicator, once its window has gone.
     back();
+    openBlankPage().toast().showLoading();
     wait(100);
+    EXPECT_TRUE(isLoading());
     EXPECT_THAT(toasts(), ElementsAre("预览失败", "预览失败"));
 }
 

@@ -86,8 +86,8 @@ void ResultPage::playAgain() {
         isRePlay_ = true;
         context_.navigator().close();
     } else {
-        context_.instance<PageHelper>().gotoPage(PAGE_PROPS,
-                                                 {{"pageSource", data_.text("pageSource")}, {"type", TO_DEFAULT}});
+        context_.instance<PageHelper>().gotoPage(
+            PAGE_PROPS, {{"pageSource", data_.text("pageSource")}, {"type", PageType::TO_DEFAULT}});
     }
 }
 

@@ -26,14 +26,18 @@ void ChooseParentPage::build() {
 
 void ChooseParentPage::initData() {
     httpHelper_.doPost(ErrorToast::On, "/ext2/kovira/pet/activity/propPartnerList", {{"petId", petId_}},
-                       [this](const Reply& reply) { reply.ok() ? onPartners(reply.data()) : initInviteEmptyView(); });
+                       [this](const Reply& reply) {
+                           if (!reply.ok()) return initInviteEmptyView();
+                           onPartners(reply.data());
+                       });
 }
 
 void ChooseParentPage::onPartners(const Map& data) {
     listData_ = data.array("partnerList");
     if (listData_.empty()) {
         const std::string inviteGoto = data.text("inviteGoto");
-        return inviteGoto.empty() ? initInviteEmptyView() : context_.navigator().openAndClose(Route::parse(inviteGoto));
+        if (inviteGoto.empty()) return initInviteEmptyView();
+        return context_.navigator().openAndClose(Route::parse(inviteGoto));
     }
     for (Map& partner : listData_.maps()) {
         if (partner.integer("hasPet") == 0) partner.put(LOCAL_SELECT, 1);
@@ -55,11 +59,10 @@ void ChooseParentPage::initAdapter() {
     const auto& screen = context_.device().screenSize;
     const double itemWidth = (screen ? screen->width - 2 * GRID_MARGIN : 300) / COLUMNS;
     if (context_.isIOS()) listView_.cellSize([itemWidth](Index) { return Size{itemWidth, ITEM_HEIGHT}; });
+    const auto fill = [this](UserCell& cell, int row) { cell.setData(listData_.map(row)); };
     listView_.layout(columnsLayout(context_, COLUMNS))
         .rowCount([this] { return listData_.size(); })
-        .cell<UserCell>(
-            REUSEID_PARENT, [this](UserCell& cell, int row) { cell.setData(listData_.map(row)); }, itemWidth,
-            context_.isIOS() ? 0.0 : 27.0)
+        .cell<UserCell>(REUSEID_PARENT, fill, itemWidth, props::friendRowGap(context_))
         .onSelect([this](int row) { toggle(listData_.map(row)); });
 }
 

@@ -38,6 +38,10 @@ VStack newScreen(Context& context) {
     return VStack().alignChildren(CenterHorizontal).fillParent().padding(0, 0, context.window().safeArea().bottom, 0);
 }
 
+double friendRowGap(const Context& context) {
+    return context.isIOS() ? 0 : 27;
+}
+
 InfoView::InfoView(const Map& cast)
     : Styled(HStack{roundImage(30).url(cast.text("userAvatar")).marginRight(6),
                     Label(cast.text("userName")).font(HEADING).color(WHITE.withAlpha(0.8))}

@@ -26,6 +26,9 @@ Image newPlaceholder(std::string_view url);
 /// A column that fills the window down to the home indicator, and centres its children.
 VStack newScreen(Context& context);
 
+/// Below each cell of a grid of friends. On iOS the cells have a fixed height, which includes it.
+double friendRowGap(const Context& context);
+
 /// The friend whom a cast is about.
 class InfoView : public Styled<InfoView> {
 public:

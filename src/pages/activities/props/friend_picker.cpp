@@ -30,8 +30,8 @@ void UserCell::setData(const Map& record, std::string_view buttonText, std::func
 List newFriendGrid(Context& context, const Array& friends, std::string_view source,
                    const std::function<void(const Map&)>& onUse) {
     const double itemWidth = context.device().screenWidth(300) / COLUMNS;
-    const auto fill = [friends, onUse, buttonText = source == TYPE_TRANSFER ? "转移" : "施法"](UserCell& cell,
-                                                                                               int row) {
+    const char* buttonText = source == TYPE_TRANSFER ? "转移" : "施法";
+    const auto fill = [friends, onUse, buttonText](UserCell& cell, int row) {
         const Map record = friends.map(row);
         cell.setData(record, buttonText, [onUse, record] { onUse(record); });
     };
@@ -39,7 +39,7 @@ List newFriendGrid(Context& context, const Array& friends, std::string_view sour
     List grid(columnsLayout(context, COLUMNS));
     if (context.isIOS()) grid.cellSize([itemWidth](Index) { return Size{itemWidth, ITEM_HEIGHT}; });
     return grid.rowCount([friends] { return friends.size(); })
-        .cell<UserCell>(REUSEID_FRIEND, fill, itemWidth, context.isIOS() ? 0.0 : 27.0)
+        .cell<UserCell>(REUSEID_FRIEND, fill, itemWidth, friendRowGap(context))
         .width(MatchParent)
         .marginTop(28);
 }

@@ -17,8 +17,8 @@ View NoPermissionAndFriendView::build() {
     initAdapter();
     PullToClose{.threshold = 100}.watch(context_, collectionView_);
     if (context_.isIOS()) collectionView_.padding(0, 0, context_.device().homeIndicatorHeight + 10, 0);
-    return VStack{collectionView_.fillParent().margins(20, SIDE_MARGIN, 0, SIDE_MARGIN)}.size(MatchParent,
-                                                                                              SHEET_HEIGHT);
+    collectionView_.fillParent().margins(20, SIDE_MARGIN, 0, SIDE_MARGIN);
+    return VStack{collectionView_}.size(MatchParent, SHEET_HEIGHT);
 }
 
 void NoPermissionAndFriendView::initAdapter() {

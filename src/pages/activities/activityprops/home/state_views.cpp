@@ -1,5 +1,6 @@
 #include "pages/activities/activityprops/home/state_views.h"
 
+#include "host/media/svga_view.h"
 #include "pages/activities/activityprops/transition_view.h"
 #include "pages/activities/props/blocks.h"
 #include "pages/activities/props/low_version_view.h"
@@ -23,7 +24,9 @@ Label newCaption(std::string_view text) {
     return Label(text).font(TITLE).align(Center).margins(24, SIDE_MARGIN, 0, SIDE_MARGIN);
 }
 
-void play(Context& context, SvgaView svgaView, const std::function<void()>& onPlayed) {
+/// An animation that cannot be loaded counts as played.
+View newAnimationTile(Context& context, const std::function<void()>& onPlayed) {
+    SvgaView svgaView(context);
     const auto onLoaded = [&context, svgaView, onPlayed](const SvgaAnimation& animation) mutable {
         svgaView.animation(animation).start();
         context.after(ANIMATION_SECONDS, [svgaView, onPlayed]() mutable {
@@ -32,23 +35,16 @@ void play(Context& context, SvgaView svgaView, const std::function<void()>& onPl
         });
     };
     SvgaParser(context).parse(hostImage("/s1/u/hfbahhidf/extract.svga"), onLoaded, onPlayed);
+    return ZStack{svgaView.fillParent()}.size(180, 180).background(FILL).radius(30).clips();
 }
 
 }  // namespace
 
 PermissionAndCountView::PermissionAndCountView(Context& context, const Map& scene,
                                                const std::function<void()>& onPlayed)
-    : PermissionAndCountView(context, scene, onPlayed, SvgaView(context)) {}
-
-PermissionAndCountView::PermissionAndCountView(Context& context, const Map& scene,
-                                               const std::function<void()>& onPlayed, SvgaView svgaView)
     : Styled(newDrawScreen(context, scene)
-                 .add(View().weight(1),
-                      ZStack{svgaView.fillParent()}.size(180, 180).background(FILL).radius(30).clips(),
-                      newCaption(scene.text("svgTitle")), View().weight(1),
-                      newBottomText(scene.text("useCountDescribe")).marginBottom(40))) {
-    play(context, svgaView, onPlayed);
-}
+                 .add(View().weight(1), newAnimationTile(context, onPlayed), newCaption(scene.text("svgTitle")),
+                      View().weight(1), newBottomText(scene.text("useCountDescribe")).marginBottom(40))) {}
 
 PropsView::PropsView(Context& context, const Map& scene, std::function<void()> onRedraw, std::function<void()> onChoose)
     : Styled(newDrawScreen(context, scene)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/media/svga_view.h"
 #include "pages/common/kit.h"
 
 namespace kovira::activities::activityprops {
@@ -11,10 +10,6 @@ namespace kovira::activities::activityprops {
 class PermissionAndCountView : public Styled<PermissionAndCountView> {
 public:
     PermissionAndCountView(Context& context, const Map& scene, const std::function<void()>& onPlayed);
-
-private:
-    PermissionAndCountView(Context& context, const Map& scene, const std::function<void()>& onPlayed,
-                           SvgaView svgaView);
 };
 
 /// The drawn prop, to be drawn again or used.

@@ -8,11 +8,11 @@ namespace kovira::activities::activityprops2 {
 
 void Caster::cast(const std::string& propId, const std::string& localPath) {
     if (waiting_) return;
-    if (model_.pageType == TO_DEFAULT) {
+    if (model_.pageType == PageType::TO_DEFAULT) {
         gotoChooseFriend(propId);
-    } else if (model_.pageType == TO_PERSON) {
+    } else if (model_.pageType == PageType::TO_PERSON) {
         useMagic(propId);
-    } else if (model_.pageType == TO_FEED && !localPath.empty()) {
+    } else if (model_.pageType == PageType::TO_FEED && !localPath.empty()) {
         upload(propId, localPath);
     }
 }
@@ -68,7 +68,11 @@ void Caster::post(std::string_view path, const Map& params, std::function<void(M
 
 void Caster::setWaiting(bool waiting) {
     waiting_ = waiting;
-    waiting ? context_.toast().showLoading() : context_.toast().endLoading();
+    if (waiting) {
+        context_.toast().showLoading();
+    } else {
+        context_.toast().endLoading();
+    }
 }
 
 }  // namespace kovira::activities::activityprops2

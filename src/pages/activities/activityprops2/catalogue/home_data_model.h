@@ -8,7 +8,7 @@ namespace kovira::activities::activityprops2 {
 struct HomeDataModel {
     explicit HomeDataModel(const Map& input)
         : pageSource(input.text("pageSource")),
-          pageType(input.text("type", TO_PERSON)),
+          pageType(input.text("type", PageType::TO_PERSON)),
           pageData(input.map("pageData")) {}
 
     // The post of `TO_FEED`.

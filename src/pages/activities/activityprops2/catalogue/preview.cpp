@@ -14,6 +14,9 @@ constexpr double RENDER_TIMEOUT_SECONDS = 60;
 }  // namespace
 
 View Preview::build() {
+    context_.window().onDestroy([this] {
+        if (isMerging_) context_.toast().endLoading();
+    });
     const double side = std::min(context_.device().screenWidth(800) - 102, MAX_SIDE);
     return ZStack{coverView_.url(hostImage(props::MERGE_PLACEHOLDER_IMG)).fillParent(), videoView_.fillParent(),
                   retryView_}
@@ -44,9 +47,10 @@ void Preview::resume() {
 }
 
 void Preview::syntheticProps() {
-    if (model_.pageType == TO_DEFAULT || model_.pageType == TO_PERSON)
+    if (model_.pageType == PageType::TO_DEFAULT || model_.pageType == PageType::TO_PERSON) {
         return play(record_.map("propInfo").text("video"));
-    if (model_.pageType != TO_FEED) return;
+    }
+    if (model_.pageType != PageType::TO_FEED) return;
 
     if (model_.isPhoto()) {
         coverView_.url(model_.src());
@@ -74,8 +78,9 @@ void Preview::startRender() {
 }
 
 void Preview::finishRender(const std::string& path) {
-    context_.toast().endLoading();
+    // Once the window has gone, the indicator is another page's.
     if (context_.window().isClosed()) return;
+    context_.toast().endLoading();
     localPath_ = path;
     isMerging_ = false;
 

@@ -9,7 +9,7 @@ using namespace props;
 
 namespace {
 
-constexpr const char* REUSEID_PROPS = "cProps";
+constexpr const char* C_PROPS = "cProps";
 constexpr int COLUMNS = 4;
 /// Below the grid, down to the home indicator.
 constexpr double BUTTON_BAND = 120;
@@ -39,11 +39,12 @@ View PropsView::initCollectionView() {
     const auto fill = [this](PropsCell& cell, int row) {
         cell.setData(sceneList_.map(row), [this, row] { selectWithData(row); });
     };
-    if (context_.isIOS())
+    if (context_.isIOS()) {
         collectionView_.cellSize([cellW](Index) { return Size{cellW, cellW + PropsCell::NAME_HEIGHT}; });
+    }
     return collectionView_.layout(columnsLayout(context_, COLUMNS))
         .rowCount([this] { return sceneList_.size(); })
-        .cell<PropsCell>(REUSEID_PROPS, fill, cellW);
+        .cell<PropsCell>(C_PROPS, fill, cellW);
 }
 
 View PropsView::initMagicButton() {
