@@ -97,7 +97,7 @@ TEST_F(PostGrid, PutsAMonthAndThreeTilesOnEachLine) {
                                  .spanSize([rows](int row) { return PostGridMetrics::spanSize(rows.map(row)); })
                                  .cellSize([rows, metrics](int row) { return metrics.cellSize(rows.map(row)); })
                                  .cell<MonthCell>("-1", fill, metrics)
-                                 .cell<YearCell>("-2", fill)
+                                 .cell<YearCell>("-2", fill, metrics)
                                  .cell<Tile>("1", [](Tile&, int) {})
                                  .fillParent()
                                  .marginTop(100));

@@ -11,7 +11,7 @@ namespace kovira {
 ///         .spanSize([this](int row) { return PostGridMetrics::spanSize(rows_.map(row)); })
 ///         .cellSize([this](int row) { return metrics_.cellSize(rows_.map(row)); })
 ///         .cell<MonthCell>("month", [this](MonthCell& cell, int row) { cell.setData(sourceAt(row)); }, metrics_)
-///         .cell<YearCell>("year", [this](YearCell& cell, int row) { cell.setData(sourceAt(row)); })
+///         .cell<YearCell>("year", [this](YearCell& cell, int row) { cell.setData(sourceAt(row)); }, metrics_)
 struct PostGridMetrics {
     static constexpr int COLUMNS = 7;
     static constexpr double YEAR_CELL_HEIGHT = 55;

@@ -1,12 +1,12 @@
 #include "pages/common/post_grid/year_cell.h"
 
-#include "pages/common/post_grid/post_grid_metrics.h"
 #include "pages/common/theme.h"
 
 namespace kovira {
 
-void YearCell::build(Cell cell) {
-    cell.add(root_.add(yearLabel_.font(14).color(TEXT_FAINT).gravity(Bottom).margins(0, 0, 6, 5)).width(MatchParent));
+void YearCell::build(Cell cell, const PostGridMetrics& metrics) {
+    yearLabel_.font(14).color(TEXT_FAINT).gravity(Bottom).margins(0, 0, 6, 5);
+    cell.add(root_.add(yearLabel_).width(metrics.listViewWidth));
 }
 
 void YearCell::setData(const Map& itemModel) {

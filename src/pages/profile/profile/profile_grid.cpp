@@ -38,12 +38,6 @@ constexpr int TILES_PER_LINE = 3;
 constexpr double SETTING_LABEL_HEIGHT = 60;
 constexpr double DEFAULT_HEADER_HEIGHT = 291;
 
-/// A year row that brings its own width, since this list measures its cells.
-class WideYearCell : public YearCell {
-public:
-    void build(Cell cell, double width) { YearCell::build(cell.width(width)); }
-};
-
 }  // namespace
 
 View ProfileGrid::build() {
@@ -118,7 +112,7 @@ void ProfileGrid::initAdapter() {
         .cell<FeedVideoCell>(CELL_FEED_VIDEO, fill)
         .cell<FeedGlassEffectCell>(CELL_GLASS_IMAGE, fillGlass)
         .cell<MonthCell>(CELL_MONTH, fill, helper_.grid)
-        .cell<WideYearCell>(CELL_YEAR, fill, helper_.grid.listViewWidth);
+        .cell<YearCell>(CELL_YEAR, fill, helper_.grid);
 }
 
 /// The preview is always nine tiles: the first posts, and after them a stock picture.

@@ -85,7 +85,7 @@ void MiniListPage::initAdapter() {
             MINI_LIST_CELL, [](MiniListViewCell& cell, int) { cell.setData(); }, metrics.listViewWidth)
         .cell<MiniFeedTheme1Cell>(THEME1_CELL, fillPost, metrics.itemWidth())
         .cell<MonthCell>(MONTH_CELL, fillDate, metrics)
-        .cell<YearCell>(YEAR_CELL, fillDate)
+        .cell<YearCell>(YEAR_CELL, fillDate, metrics)
         .onWillAppear([this](Index index) {
             if (isPost(index)) postWillAppear(index.row);
         })
