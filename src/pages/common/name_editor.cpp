@@ -9,7 +9,6 @@ namespace kovira {
 namespace {
 
 constexpr double TEXT_INSET = 15;
-constexpr double CLEAR_AREA_WIDTH = 48;
 /// Of a counter with two digits that has not been laid out yet.
 constexpr double ASSUMED_COUNTER_WIDTH = 35;
 /// Android drops a request for the keyboard while the window is still sliding in.
@@ -40,7 +39,7 @@ void NameEditor::build() {
 }
 
 View NameEditor::initNavView() {
-    saveBtn_.text(options_.saveText).onTap([this] { options_.onSave(editTextView_.text()); });
+    saveBtn_.onTap([this] { options_.onSave(editTextView_.text()); });
     TitleBar bar(context_, options_.title);
     if (!options_.backIcon.empty()) bar.back(options_.backIcon);
     return bar.titleColor(options_.palette.ink).trailing(saveBtn_).minHeight(69);
@@ -57,15 +56,10 @@ View NameEditor::buildSearch() {
         .onChange([this](const std::string& text) { editTextViewDidEndChange(text); })
         .onReturn([this] { context_.window().endEditing(); });
 
-    View clearBut = ZStack{Image(hostImage("/s1/u/ffdjfcjaj/edit_search_clear.png")).size(20, 20).gravity(Center)}
-                        .size(CLEAR_AREA_WIDTH, MatchParent)
-                        .onTap([this] { editTextView_.text(""); });
-    textNumLabel_.color(faint).marginRight(options_.hasClearIcon ? CLEAR_AREA_WIDTH : TEXT_INSET);
-    return ZStack{editTextView_.fillParent(), textNumLabel_.gravity(Right | CenterVertical),
-                  clearBut.gravity(Right).gone(!options_.hasClearIcon)}
-        .size(MatchParent, 65)
-        .margins(20, SIDE_MARGIN, 0, SIDE_MARGIN)
-        .radius(10)
+    textNumLabel_.color(faint).marginRight(options_.hasClearIcon ? CLEAR_BUTTON_WIDTH : TEXT_INSET);
+    return fieldBox()
+        .add(editTextView_.fillParent(), textNumLabel_.gravity(Right | CenterVertical),
+             clearButton(editTextView_).gone(!options_.hasClearIcon))
         .background(palette.field)
         .border(0.5, palette.fieldBorder);
 }

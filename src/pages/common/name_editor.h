@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/view/text_input.h"
+#include "pages/common/editor_controls.h"
 #include "pages/common/kit.h"
 
 namespace kovira {
@@ -67,7 +67,7 @@ private:
 
     Context& context_;
     Options options_;
-    Label saveBtn_ = Label().font(15).bold().align(Center).size(60, 40).radius(10);
+    Label saveBtn_ = saveButton(options_.saveText);
     TextInput editTextView_ = TextInput().font({16, FontWeight::Medium}).returnKey(ReturnKey::Done);
     Label textNumLabel_ = Label().font(14).align(Right);
 };

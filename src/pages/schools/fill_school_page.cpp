@@ -6,7 +6,7 @@ namespace kovira::schools {
 namespace {
 
 View separator() {
-    return divider().height(1).opacity(0.4);
+    return divider().height(1).background(FILL);
 }
 
 Label choice(std::string_view title, Color color) {

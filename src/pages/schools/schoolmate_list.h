@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/shell/bundle.h"
 #include "pages/common/avatar_picker/avatar_picker.h"
 #include "pages/common/kit.h"
 
@@ -10,6 +11,8 @@ namespace kovira::schools {
 /// Asks which of the user's friends attend the school that was just saved. Two bundles carry it.
 class SchoolmateList {
 public:
+    static Presentation presentation() { return Presentation::sheet().withIndicator(); }
+
     explicit SchoolmateList(Context& context) : context_(context) {}
 
     void build();

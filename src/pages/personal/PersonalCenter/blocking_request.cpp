@@ -7,10 +7,7 @@ namespace kovira::personal::personalcenter {
 void BlockingRequest::send(Context& context, HttpClient::Completion completion) const {
     auto complete = [&context, fallback = failureText, completion = std::move(completion)](const HttpResult& result) {
         context.toast().endLoading();
-        if (!result.success) {
-            const std::string message = result.response.text("errmsg");
-            context.toast().show(message.empty() ? fallback : message);
-        }
+        if (!result.success) context.toast().show(failureMessage(result, fallback));
         completion(result);
     };
     context.toast().showLoading();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/common/failure_message.h"
 #include "pages/common/kit.h"
 
 namespace kovira::personal::personalcenter {
@@ -12,7 +13,7 @@ struct BlockingRequest {
     std::string path;
     Map params;
     /// Shown for a failure that brings no message.
-    std::string failureText = "网络错误";
+    std::string failureText = NETWORK_FAULT;
 };
 
 }  // namespace kovira::personal::personalcenter

@@ -16,7 +16,7 @@ Bundle bundle() {
         .folder = "Schoolmate",
         .id = 1003581,
         .version = "3.1.0",
-        .entries = {{"indexNuv", "选择校友", schoolmateMain, Presentation::sheet().withIndicator()}},
+        .entries = {{"indexNuv", "选择校友", schoolmateMain, SchoolmateList::presentation()}},
     };
 }
 

@@ -25,7 +25,8 @@ Bundle bundle() {
         .entries = {{.module = "SearchSchoolPage",
                      .title = "填写学校",
                      .main = buildSearch,
-                     .presentation = Presentation::page(),
+                     // It has no control that closes it.
+                     .presentation = Presentation::sheet().withIndicator(),
                      .hasUrl = false},
                     {"schoolSearchIndexNuv", "学校搜索（维护中）", initSchoolSearchViews, Presentation::page()}},
         .routes = {{SCHOOL_SEARCH_PAGE, "SearchSchoolPage", PageInput::asUrlParams}},

@@ -5,6 +5,7 @@
 #include "host/native/kv_alert.h"
 #include "host/native/preferences.h"
 #include "pages/common/event_names.h"
+#include "pages/common/failure_message.h"
 #include "pages/common/title_bar.h"
 #include "pages/schools/routes.h"
 
@@ -25,13 +26,6 @@ constexpr const char* EMPTY_SCHOOL = "empty";
 constexpr const char* SEARCH_AGAIN = "发生错误，请重新搜索";
 constexpr const char* SAVE_WARNING = "学校信息仅能填写一次，保存后将不能修改，请慎重保存";
 constexpr const char* SAVE_REFUSAL = "学校信息仅能填写一次，如需修改请等待后续功能更新";
-
-constexpr double FIELD_HEIGHT = 65;
-
-std::string failureMessage(const HttpResult& result) {
-    const std::string message = result.response.text("errmsg");
-    return message.empty() ? "网络错误" : message;
-}
 
 /// The server's route to the schoolmate picker, which opens the prompt in its turn.
 Route friendUpdateRoute(std::string_view text, const Map& prompt) {
@@ -76,15 +70,8 @@ View SearchSchoolPage::searchField() {
         .returnKey(ReturnKey::Search)
         .onChange([this](const std::string& text) { editTextViewDidEndChange(text); })
         .onReturn([this] { context_.window().endEditing(); });
-    ivClear_.add(Image(hostImage("/s1/u/ffdjfcjaj/edit_search_clear.png")).size(20, 20).gravity(Center))
-        .size(50, MatchParent)
-        .hidden(editText_.text().empty())
-        .onTap([this] { editText_.text(""); });
-    return ZStack{editText_.fillParent().padding(0, 65, 0, 15), ivClear_.gravity(Right)}
-        .size(MatchParent, FIELD_HEIGHT)
-        .margins(20, SIDE_MARGIN, 10, SIDE_MARGIN)
-        .radius(10)
-        .background(FILL);
+    ivClear_.hidden(editText_.text().empty());
+    return fieldBox().add(editText_.fillParent().padding(0, 65, 0, 15), ivClear_).marginBottom(10);
 }
 
 View SearchSchoolPage::resultList() {

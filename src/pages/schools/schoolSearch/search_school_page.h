@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/view/text_input.h"
+#include "pages/common/editor_controls.h"
 #include "pages/common/kit.h"
 #include "pages/schools/schoolSearch/result_cells.h"
 
@@ -76,9 +76,9 @@ private:
     Route nextRoute_;
     Animation nextAnimation_ = Animation::Default;
 
-    Label saveBtn_ = Label("保存").font(15).bold().align(Center).size(60, 40).radius(10);
+    Label saveBtn_ = saveButton();
     TextInput editText_;
-    ZStack ivClear_;
+    View ivClear_ = clearButton(editText_);
     List tableView_;
     NoticeView noticeView_{context_};
 };

@@ -22,8 +22,7 @@ Bundle bundle() {
         .id = 1004618,
         .version = "1.1.0",
         .entries = {{"fillschoolIndexNuv", "填写学校提示（合并包）", fillSchoolMain, FillSchoolPage::presentation()},
-                    {"schoolmateIndexNuv", "选择校友（合并包）", schoolmateMain,
-                     Presentation::sheet().withIndicator()}},
+                    {"schoolmateIndexNuv", "选择校友（合并包）", schoolmateMain, SchoolmateList::presentation()}},
     };
 }
 

@@ -36,7 +36,7 @@ void KVEditInformation::initListAdapter() {
         .cell<KVCaptureCell>(CAPTURE_CELL, fillAvatar)
         .cell<KVNormalCell>(NORMAL_CELL, [this](KVNormalCell& cell, int) { cell.setData("昵称", user_.name); })
         .onSelect([this](int row) {
-            if (row == USER_NAME_ROW) showNameEditor();
+            if (row == USER_NAME_ROW) gotoPagePage();
         });
 }
 
@@ -46,7 +46,7 @@ void KVEditInformation::reloadData() {
     listView_.reload();
 }
 
-void KVEditInformation::showNameEditor() {
+void KVEditInformation::gotoPagePage() {
     context_.navigator().open({"EditNamePage", {{"source", "profile"}}}, Animation::BottomToTop);
 }
 

@@ -15,7 +15,7 @@ public:
 private:
     void initListAdapter();
     void reloadData();
-    void showNameEditor();
+    void gotoPagePage();
 
     Context& context_;
     SignedInUser user_ = signedInUser(context_);

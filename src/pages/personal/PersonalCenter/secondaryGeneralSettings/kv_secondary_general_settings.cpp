@@ -27,14 +27,15 @@ void KVSecondaryGeneralSettings::updateSwitchState(int row, bool isOn) {
         // Filling the row again sets its switch back to what is saved.
         if (!result.success) return listView_.reloadRow(row);
         listData_.map(row).put("value", value);
-        announce(key, value);
+        postEvent(key, value);
     });
 }
 
-void KVSecondaryGeneralSettings::announce(const std::string& itemKey, int itemValue) {
+void KVSecondaryGeneralSettings::postEvent(const std::string& itemKey, int itemValue) {
+    // Unlike other events, this one names no destination.
     context_.events().post(UPDATE_SWITCH_STATE_ACTION, Map{{KEY_EVENT_MESSAGE, Map{{"params", param_}}}});
-    postEvent(context_, GENERAL_SETTINGS_SWITCH_STATE_ACTION, ALL_RUNTIMES,
-              Map{{"typeKey", param_.get("key")}, {"itemKey", itemKey}, {"itemValue", itemValue}});
+    kovira::postEvent(context_, GENERAL_SETTINGS_SWITCH_STATE_ACTION, ALL_RUNTIMES,
+                      Map{{"typeKey", param_.get("key")}, {"itemKey", itemKey}, {"itemValue", itemValue}});
 }
 
 }  // namespace kovira::personal::personalcenter::switches

@@ -13,7 +13,7 @@ public:
 
 private:
     void updateSwitchState(int row, bool isOn);
-    void announce(const std::string& itemKey, int itemValue);
+    void postEvent(const std::string& itemKey, int itemValue);
 
     Context& context_;
     /// The group.
