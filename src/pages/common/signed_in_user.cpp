@@ -11,7 +11,6 @@ SignedInUser signedInUser(Context& context) {
         .userId = user.text("userId"),
         .name = user.text("name"),
         .avatar = user.text("avatar"),
-        .schoolName = user.map("school").text("name"),
     };
 }
 

@@ -15,7 +15,6 @@ struct SignedInUser {
     std::string userId;
     std::string name;
     std::string avatar;
-    std::string schoolName;
 };
 
 /// Reads the cache as it is now: read again on `USER_INFORMATION_UPDATE_COMPLETE`.

@@ -59,9 +59,8 @@ TEST_F(Services, APopUpIsReportedWithoutAWordAboutFailure) {
 
 TEST_F(Services, WithoutACachedProfileNoIdIsTheUsers) {
     Context& context = openBlankPage();
-    native().setProfile(Map{{"userinfo", Map{{"userId", "u9"}, {"school", Map{{"name", "一中"}}}}}});
+    native().setProfile(Map{{"userinfo", Map{{"userId", "u9"}}}});
     EXPECT_TRUE(signedInUser(context).is("u9"));
-    EXPECT_EQ(signedInUser(context).schoolName, "一中");
 
     native().setProfile(std::nullopt);
     EXPECT_FALSE(signedInUser(context).is(""));
