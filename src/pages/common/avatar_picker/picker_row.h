@@ -34,6 +34,7 @@ inline std::string userIdOf(const Map& row) {
 /// The rows' user ids, joined by commas. A row without one is left out.
 inline std::string userIdsValue(const std::vector<Map>& rows) {
     std::vector<std::string> ids;
+    ids.reserve(rows.size());
     for (const Map& row : rows) {
         ids.push_back(userIdOf(row));
     }
