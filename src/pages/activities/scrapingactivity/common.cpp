@@ -16,8 +16,4 @@ void popShow(Context& context) {
     reportPopShow(context, "guaguale", {{"extra", context.window().extraInitMap().text("popTransfer")}});
 }
 
-Value valueOr(const Map& map, std::string_view key, const Value& fallback) {
-    return map.has(key) ? map.get(key) : fallback;
-}
-
 }  // namespace kovira::activities::scrapingactivity

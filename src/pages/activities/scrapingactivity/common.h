@@ -28,7 +28,4 @@ View grabBar(Color color);
 /// Reports the showing of one of the activity's pop-ups, with the `popTransfer` of its input.
 void popShow(Context& context);
 
-/// For an id that is passed on as it came, be it a text or a number.
-Value valueOr(const Map& map, std::string_view key, const Value& fallback);
-
 }  // namespace kovira::activities::scrapingactivity

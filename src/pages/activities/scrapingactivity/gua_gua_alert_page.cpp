@@ -2,6 +2,7 @@
 
 #include "pages/activities/scrapingactivity/common.h"
 #include "pages/common/avatar.h"
+#include "pages/common/value_or.h"
 
 namespace kovira::activities::scrapingactivity {
 namespace {

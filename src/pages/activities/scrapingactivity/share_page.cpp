@@ -5,6 +5,7 @@
 #include "pages/common/page_frame.h"
 #include "pages/common/page_helper.h"
 #include "pages/common/share_cell.h"
+#include "pages/common/value_or.h"
 #include "runtime/foundation/dialog_close.h"
 
 namespace kovira::activities::scrapingactivity {

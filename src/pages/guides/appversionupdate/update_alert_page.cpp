@@ -9,7 +9,7 @@ namespace {
 constexpr const char* NEW_VERSION = "新版本来啦";
 
 /// In this page's input, `false` stands for a missing value too.
-Value valueOr(const Map& input, std::string_view key, const Value& fallback) {
+Value inputOr(const Map& input, std::string_view key, const Value& fallback) {
     const Value value = input.get(key);
     return value.isAbsent() || value == false ? fallback : value;
 }
@@ -39,14 +39,14 @@ void UpdateAlertPage::setupSubViews() {
 
 void UpdateAlertPage::setupData() {
     const Map input = context_.window().extraInitMap();
-    forceUpdate_ = valueOr(input, "forceUpdate", "0");
+    forceUpdate_ = inputOr(input, "forceUpdate", "0");
     androidMap_ = input.map("android");
 
     iconView_.url(input.text("icon"));
     closeIconView_.gone(isForced());
-    titleLabel_.text(valueOr(input, "title", NEW_VERSION).toText());
-    contentLabel_.text(valueOr(input, "des", NEW_VERSION).toText());
-    updateLabel_.text(valueOr(input, "btnText", "开始更新").toText());
+    titleLabel_.text(inputOr(input, "title", NEW_VERSION).toText());
+    contentLabel_.text(inputOr(input, "des", NEW_VERSION).toText());
+    updateLabel_.text(inputOr(input, "btnText", "开始更新").toText());
 }
 
 void UpdateAlertPage::closeSelf() {

@@ -1,8 +1,8 @@
 #include "pages/prompts/PublicFeedDialog/main_page.h"
 
 #include "pages/common/pop_show.h"
+#include "pages/common/value_or.h"
 #include "pages/prompts/prompt_sheet.h"
-#include "pages/prompts/value_or.h"
 #include "runtime/nuv/interp.h"
 
 namespace kovira::prompts::publicfeeddialog {

@@ -2,8 +2,8 @@
 
 #include "host/native/kv_app_config.h"
 #include "pages/common/page_frame.h"
+#include "pages/common/value_or.h"
 #include "pages/prompts/prompt_sheet.h"
-#include "pages/prompts/value_or.h"
 
 namespace kovira::prompts::schoolpublishguidealert {
 namespace {

@@ -1,6 +1,6 @@
 #include "pages/prompts/feedbanner2/banner_page.h"
 
-#include "pages/prompts/value_or.h"
+#include "pages/common/value_or.h"
 
 namespace kovira::prompts::feedbanner2 {
 

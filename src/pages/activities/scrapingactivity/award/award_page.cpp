@@ -5,6 +5,7 @@
 #include "pages/activities/scrapingactivity/award/award_user_cell.h"
 #include "pages/activities/scrapingactivity/common.h"
 #include "pages/common/page_frame.h"
+#include "pages/common/value_or.h"
 
 namespace kovira::activities::scrapingactivity {
 namespace {

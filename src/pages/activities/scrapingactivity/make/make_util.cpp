@@ -5,6 +5,7 @@
 #include "pages/activities/scrapingactivity/common.h"
 #include "pages/activities/scrapingactivity/make/prize_row.h"
 #include "pages/activities/scrapingactivity/make/red_wallet_page.h"
+#include "pages/common/value_or.h"
 #include "runtime/foundation/app_config_util.h"
 
 namespace kovira::activities::scrapingactivity {

@@ -4,11 +4,11 @@
 
 #include "host/value/value.h"
 
-namespace kovira::prompts {
+namespace kovira {
 
 /// For a value that is sent back as it came, whatever its type.
 inline Value valueOr(const Map& map, std::string_view key, const Value& fallback) {
     return map.has(key) ? map.get(key) : fallback;
 }
 
-}  // namespace kovira::prompts
+}  // namespace kovira
