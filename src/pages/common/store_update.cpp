@@ -15,7 +15,11 @@ constexpr double TOAST_SECONDS = 1.5;
 }  // namespace
 
 void StoreUpdate::clickBottomBtn() const {
-    context_.isIOS() ? iOSClick() : androidClick();
+    if (context_.isIOS()) {
+        iOSClick();
+    } else {
+        androidClick();
+    }
 }
 
 void StoreUpdate::iOSClick() const {

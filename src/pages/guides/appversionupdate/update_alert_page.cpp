@@ -55,7 +55,11 @@ void UpdateAlertPage::closeSelf() {
 }
 
 void UpdateAlertPage::gotoUpdate() {
-    context_.isIOS() ? iOSClick() : androidClick();
+    if (context_.isIOS()) {
+        iOSClick();
+    } else {
+        androidClick();
+    }
 }
 
 void UpdateAlertPage::iOSClick() {

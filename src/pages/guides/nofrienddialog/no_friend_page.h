@@ -13,6 +13,7 @@ public:
 
 private:
     View dialogView();
+    void invite();
 
     Context& context_;
 };

@@ -19,7 +19,8 @@ private:
     void close();
 
     Context& context_;
-    bool isRequesting_ = false;
+    /// Whether a scope is on its way to the server.
+    bool request_ = false;
 };
 
 }  // namespace kovira::prompts::publicfeeddialog

@@ -5,16 +5,14 @@
 namespace kovira::prompts::feedbanner2 {
 
 void BannerPage::build() {
-    context_.window().add(VStack{
-        HStack{avatarView_, nameLabel_.marginLeft(9).height(26)}
-            .alignChildren(Bottom | CenterHorizontal)
-            .size(MatchParent, headerHeight())
-            .marginSides(SIDE_MARGIN),
-        cardFrame(screenSize(context_).width)
-            .marginTop(10)
-            .add(imageView_.fillParent().onTap([this] { handleGoto(); }), cardCloseIcon().onTap([this] {
-                handleClose();
-            }))}.fillParent());
+    HStack header{avatarView_, nameLabel_.marginLeft(9).height(AVATAR_SIDE)};
+    header.alignChildren(Bottom | CenterHorizontal).size(MatchParent, headerHeight()).marginSides(SIDE_MARGIN);
+
+    imageView_.fillParent().onTap([this] { handleGoto(); });
+    const Image closeView = cardCloseIcon().onTap([this] { handleClose(); });
+    ZStack card = cardFrame(screenSize(context_).width).add(imageView_, closeView);
+
+    context_.window().add(VStack{header, card.marginTop(10)}.fillParent());
 }
 
 void BannerPage::setData(const Map& data) {
@@ -25,7 +23,7 @@ void BannerPage::setData(const Map& data) {
 }
 
 double BannerPage::headerHeight() const {
-    return 79 + (context_.isIOS() ? context_.device().statusBarHeight + 13 : 0);
+    return 53 + AVATAR_SIDE + (context_.isIOS() ? context_.device().statusBarHeight + 13 : 0);
 }
 
 bool BannerPage::hasType() const {

@@ -13,6 +13,8 @@ public:
     void setData(const Map& data);
 
 private:
+    static constexpr double AVATAR_SIDE = 26;
+
     double headerHeight() const;
     bool hasType() const;
     Map logFields() const;
@@ -21,7 +23,7 @@ private:
 
     Context& context_;
     Map itemModel_;
-    Image avatarView_ = officialAvatar(26);
+    Image avatarView_ = officialAvatar(AVATAR_SIDE);
     Label nameLabel_ = Label(OFFICIAL_NAME).font(14);
     Image imageView_{hostImage("//s1//u//hecdfihhc//kovira//theme3new.png")};
 };
