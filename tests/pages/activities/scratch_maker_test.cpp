@@ -76,6 +76,10 @@ TEST_F(ScratchMaker, MakesACardAndSharesIt) {
         tap("告诉朋友们");
         tap(PUBLISH);
 
+        EXPECT_EQ(toJson(opened("goto_zyl_page").at(0)),
+                  R"({"url":"https://pages.kovira.example/fep/vaku/KoviraZylProject/scrapingactivity/v-/1.x/sources/)"
+                  R"(customTextIndexNuv.zyl?_bid=1004549","pTopH":0,"pIndicator":1,"showType":"present",)"
+                  R"("extraInitMapStr":"","topTouchArea":-1})");
         EXPECT_THAT(server.requests(CHECK), ElementsAre(Map{{"content", "一起去海边"}}));
         EXPECT_EQ(server.last(CREATE_CARD).text("title"), "周五见");
         EXPECT_EQ(server.last(CREATE_CARD).text("checkFriend"), "0");

@@ -10,7 +10,8 @@ void AwardFailPage::build() {
     Label desc = Label(input.text("desc", "因您的支付宝信息错误，红包未发放成功。")).font(14).color(INK_SECONDARY);
     Label button = redButton(input.text("buttonText", "我知道了")).onTap([this] { context_.navigator().close(); });
 
-    VStack card{title, desc.lines(0).lineSpacing(4).align(Center).marginTop(14), button.size(180, 50).marginTop(24)};
+    VStack card{title.lines(0).align(Center), desc.lines(0).lineSpacing(4).align(Center).marginTop(14),
+                button.height(50).minWidth(180).marginTop(24)};
     card.alignChildren(CenterHorizontal).padding(30, 24, 26, 24).background(WHITE).radius(CARD_RADIUS);
     context_.window().add(ZStack{card.width(MatchParent).marginSides(30).gravity(Center)}.fillParent());
     popShow(context_);

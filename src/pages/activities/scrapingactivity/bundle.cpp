@@ -17,6 +17,12 @@ void build(Context& context) {
     context.make<Page>().build();
 }
 
+/// The notice has no backdrop of its own, and a dialog's window is transparent.
+void awardFailMain(Context& context) {
+    context.window().add(View().fillParent().background(DIMMING));
+    build<AwardFailPage>(context);
+}
+
 }  // namespace
 
 Bundle bundle() {
@@ -34,7 +40,7 @@ Bundle bundle() {
                 {"inviteIndexNuv", "邀请朋友玩刮刮乐", build<InvitePage>, Presentation::sheet(InvitePage::HEIGHT)},
                 {"shareIndexNuv", "分享刮刮乐", build<SharePage>, Presentation::sheet(SharePage::HEIGHT)},
                 {"awardIndexNuv", "开奖人", build<AwardPage>, Presentation::sheet()},
-                {"awardFailIndexNuv", "红包发放失败", build<AwardFailPage>, Presentation::dialog()},
+                {"awardFailIndexNuv", "红包发放失败", awardFailMain, Presentation::dialog()},
             },
     };
 }

@@ -5,7 +5,7 @@
 namespace kovira::activities::scrapingactivity {
 
 Label redButton(std::string_view title) {
-    return plainButton(title).background(RED).height(BUTTON_HEIGHT).padding(0, SIDE_MARGIN, 0, SIDE_MARGIN);
+    return plainButton(title).background(RED).height(60).padding(0, SIDE_MARGIN, 0, SIDE_MARGIN);
 }
 
 View grabBar(Color color) {

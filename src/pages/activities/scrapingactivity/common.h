@@ -17,11 +17,11 @@ inline constexpr Color RED{255, 42, 0};
 inline constexpr Color INK{17, 17, 17};
 inline constexpr Color INK_SECONDARY = INK.withAlpha(0.55);
 inline constexpr Color HAIRLINE = INK.withAlpha(0.18);
-
-inline constexpr double BUTTON_HEIGHT = 60;
+/// Stands in for an avatar that is missing or loading. It is opaque, since avatars may overlap.
+inline constexpr Color AVATAR_BLANK{232, 224, 209};
 
 /// A red capsule, for the step that a page proposes. It has no width of its own.
-Label redButton(std::string_view title = {});
+Label redButton(std::string_view title);
 /// The little bar at the top of a sheet.
 View grabBar(Color color);
 

@@ -36,7 +36,7 @@ View GuaGuaAlertPage::createContentView() {
 View GuaGuaAlertPage::createImageAndTextView() const {
     Image banner = Image(hostImage("/s1/u/hfbahhidf/guagua_right_text.png")).mode(ContentMode::Stretch);
     Label text = Label(input_.text("text")).font(14).medium().color(INK);
-    return HStack{roundImage(34).background(HAIRLINE).url(input_.text("avatar")),
+    return HStack{roundImage(34).background(AVATAR_BLANK).url(input_.text("avatar")),
                   ZStack{banner.fillParent(), text.fillParent().margins(0, 10, 0, 18)}.height(36).weight(1)}
         .spacing(6)
         .alignChildren(CenterVertical)

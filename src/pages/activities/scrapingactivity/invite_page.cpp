@@ -55,7 +55,7 @@ View InvitePage::newAvatarRow() const {
     const Array avatars = data_.array("avatars");
     ZStack row;
     for (int index = 1; index <= avatars.size(); ++index) {
-        Image avatar = roundImage(AVATAR_SIZE).background(HAIRLINE).border(4, WHITE);
+        Image avatar = roundImage(AVATAR_SIZE).background(AVATAR_BLANK).border(4, WHITE);
         row.add(avatar.url(avatars.text(index)).marginLeft(AVATAR_STEP * (index - 1)));
     }
     return row.height(AVATAR_SIZE);

@@ -12,7 +12,7 @@ public:
     void fillData(const Map& row);
 
 private:
-    Image ivAvatar_ = roundImage(40).background(HAIRLINE);
+    Image ivAvatar_ = roundImage(40).background(AVATAR_BLANK);
     Label tvUserName_ = Label().font(16).medium().color(INK);
     Label tvTime_ = Label().font(CAPTION).color(INK_SECONDARY);
 };

@@ -6,7 +6,7 @@
 namespace kovira::activities::scrapingactivity {
 namespace {
 
-constexpr double TILE_HEIGHT = 65;
+constexpr double CELL_HEIGHT = 65;
 constexpr double TILE_RADIUS = 15;
 constexpr double LINE_GAP = 7;
 /// Lets the last line scroll clear of the friends toggle.
@@ -16,7 +16,7 @@ constexpr double LAST_LINE_GAP = 37;
 
 void ImageTextCell::build(Cell cell) {
     const double cellWidth = (context_.device().screenWidth(MAKER_DEFAULT_WIDTH) - 20) / COLUMNS - 1;
-    const auto shaped = [&](View view) { return view.size(cellWidth - 15, TILE_HEIGHT).radius(TILE_RADIUS); };
+    const auto shaped = [&](View view) { return view.size(cellWidth - 15, CELL_HEIGHT).radius(TILE_RADIUS); };
     const auto tile = [&](const View& view) { return shaped(view).background(WHITE).border(0.5, HAIRLINE); };
 
     cell.add(cellRoot_.width(cellWidth).add(

@@ -145,8 +145,9 @@ void MakeScratchPage::toggleTick(int row) {
 void MakeScratchPage::cancelReward(const std::string& type) {
     // The event names only a type, which several rewards may share: the one that was tapped goes first.
     std::vector<Map> candidates = list_.maps();
-    if (const auto tapped = std::exchange(rewardToCancel_, std::nullopt))
+    if (const auto tapped = std::exchange(rewardToCancel_, std::nullopt)) {
         candidates.insert(candidates.begin(), *tapped);
+    }
 
     const auto reward = std::ranges::find(candidates, type, [](const Map& row) { return row.text("type"); });
     if (reward == candidates.end()) return;
