@@ -24,7 +24,8 @@ public:
     }
 
     bool isSequential() const override { return true; }
-    bool reset() override { return false; }
+    /// Qt also rewinds a request that it has not begun to send, when it finds its connection still closing.
+    bool reset() override { return bytes_.pos() == 0; }
     qint64 bytesAvailable() const override { return bytes_.bytesAvailable() + QIODevice::bytesAvailable(); }
 
 private:
