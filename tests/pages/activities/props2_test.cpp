@@ -2,6 +2,7 @@
 #include "host/native/kv_toast.h"
 #include "host/shell/context.h"
 #include "host/shell/window.h"
+#include "support/count_filled.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -30,16 +31,6 @@ std::shared_ptr<VideoNode> videoBelow(const Node& node) {
         if (auto video = videoBelow(*child)) return video;
     }
     return nullptr;
-}
-
-/// How many views show with that background.
-int countFilled(const Node& node, Color color) {
-    if (node.style().hidden) return 0;
-    int count = node.style().background == color ? 1 : 0;
-    for (const auto& child : node.children()) {
-        count += countFilled(*child, color);
-    }
-    return count;
 }
 
 class Props2 : public PageTest {

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "host/shell/window.h"
+#include "support/count_filled.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -353,6 +355,37 @@ TEST_F(Profile, HandsItsExtraInfoToTheSettingsOnce) {
     EXPECT_THAT(
         opened("KVPersonalSettingCenter"),
         ElementsAre(Map{{"source", "zyl"}, {"extraInfo", Map{{"widgetShowGuide", 1}}}}, Map{{"source", "zyl"}}));
+}
+
+TEST_F(Profile, MarksTheSettingsWhenAskedToOrOverALargeCache) {
+    const auto showsDot = [this] { return countFilled(window().surface(), {252, 96, 96}) == 1; };
+    native().options().cacheSize = [] { return 200'000'000; };
+    openUser("", {{"showSettingRed", "1"}});
+    EXPECT_TRUE(showsDot());
+    tap(SETTINGS);
+    back();
+    post("SCHOOL_UPDATE_COMPLETE");
+    EXPECT_FALSE(showsDot());
+
+    native().options().cacheSize = [] { return 200'000'001; };
+    post("SCHOOL_UPDATE_COMPLETE");
+    EXPECT_TRUE(showsDot());
+    native().deviceStore().put("HAS_SEE_CACHE_FUNCTION", true);
+    post("SCHOOL_UPDATE_COMPLETE");
+    EXPECT_FALSE(showsDot());
+}
+
+TEST_F(Profile, KeepsLongTextsInsideTheCard) {
+    const std::string school = "华东师范大学第二附属中学国际部浦东新区前滩校区";
+    const std::string tag = "你们的共同朋友有苏念、江晚、林小满和另外二十位同学";
+    startOn(Platform::IOS, {320, 568});
+    server.reply(PROFILE, ok(Map{{"relation", "self"},
+                                 {"userinfo", Map{{"school", Map{{"name", school}}}}},
+                                 {"canUpdateSchool", 1},
+                                 {"relationTags", Array{Map{{"text", tag}}}}}));
+    openUser("u1");
+    EXPECT_LE(boxOf("ic_edit_school.png").right(), 305);
+    EXPECT_LE(boxOf(tag).right(), 305);
 }
 
 constexpr const char* SEARCH = "/ext/kovira/feed/search";
