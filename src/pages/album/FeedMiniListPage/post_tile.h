@@ -11,6 +11,8 @@ inline constexpr double TILE_PADDING = 5;
 inline constexpr double TILE_RADIUS = 12;
 /// Keeps white marks readable on a light picture.
 inline constexpr Color SHADE = BLACK.withAlpha(0.3);
+/// The `theme` of a record whose `source` is a post.
+inline constexpr int THEME_POST = 1;
 /// The `type` of a post that is a video.
 inline constexpr int POST_TYPE_VIDEO = 2;
 

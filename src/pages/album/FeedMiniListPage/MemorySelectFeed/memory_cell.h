@@ -17,7 +17,8 @@ public:
 private:
     Image thumbnail_ = Image().fillParent().radius(TILE_RADIUS);
     View ring_ = View().fillParent().round().background(SHADE).border(1.5, WHITE);
-    Label badge_ = Label().font(14).bold().color(BLACK).align(Center).fillParent().round().background(ACCENT);
+    Label badge_ =
+        Label().font(14).bold().color(BLACK).align(Center).fillParent().round().background(ACCENT).border(1.5, WHITE);
     Label duration_ = durationLabel();
     View veil_ = View().fillParent().radius(TILE_RADIUS);
 };

@@ -111,6 +111,10 @@ bool MemoryList::canSelectNew() const {
     return selectedFeeds_.size() < MEMORY_COUNT_LIMIT;
 }
 
+std::string MemoryList::selectedFeedIds() const {
+    return joinNonEmptyIds(idsOf(selectedFeeds_.maps(), "id"));
+}
+
 void MemoryList::selectCell(int row) {
     Map post = posts_.map(row);
     if (post.integer(SELECT_ORDER_KEY) > 0) {
@@ -122,7 +126,7 @@ void MemoryList::selectCell(int row) {
         selectedFeeds_.map(order).put(SELECT_ORDER_KEY, order);
     }
 
-    nuv::println(joinNonEmptyIds(idsOf(selectedFeeds_.maps(), "id")));
+    nuv::println(selectedFeedIds());
     collectionView_.reload();
     updateCreateLabel();
 }
@@ -135,9 +139,9 @@ void MemoryList::updateCreateLabel() {
 void MemoryList::createMemory() {
     Array models;
     for (const Value& post : selectedFeeds_) {
-        models.add(Map{{"theme", 1}, {"source", post}});
+        models.add(Map{{"theme", THEME_POST}, {"source", post}});
     }
-    context_.track("create_memory_feed_click", {{"feedid", joinNonEmptyIds(idsOf(selectedFeeds_.maps(), "id"))}});
+    context_.track("create_memory_feed_click", {{"feedid", selectedFeedIds()}});
     context_.navigator().open(
         {"MemoryVideoCreate", {{"selectedUserInfos", originSelectedUsers_}, {"selectedFeedModels", models}}});
 }

@@ -22,6 +22,7 @@ private:
     void showGridOrEmptyView();
 
     bool canSelectNew() const;
+    std::string selectedFeedIds() const;
     void selectCell(int row);
     void updateCreateLabel();
     void createMemory();

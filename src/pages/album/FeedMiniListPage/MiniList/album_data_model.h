@@ -12,8 +12,6 @@ namespace kovira::album::feedminilistpage {
 inline constexpr int STRIP_SECTION = 1;
 inline constexpr int POST_SECTION = 2;
 
-/// The `theme` of a record that is a post. No other gets a row.
-inline constexpr int THEME_POST = 1;
 inline constexpr double STRIP_HEIGHT = 250;
 
 /// The album's posts, how far their paging has got, and the rows that they make. Used through `Context::instance`.

@@ -22,6 +22,8 @@ constexpr double NAV_HEIGHT = 70;
 constexpr double LABEL_HEIGHT = 40;
 /// A post among so many last rows asks for the next page.
 constexpr int NEXT_PAGE_ROWS = 4;
+/// Which of the cells in view, counted from 1, gives the label its month.
+constexpr std::size_t LABELLED_CELL = 4;
 constexpr PullToClose PULL_TO_CLOSE{.threshold = 100};
 
 }  // namespace
@@ -151,8 +153,8 @@ void MiniListPage::updateYearAndMonthLabel(double offset) {
     yearAndMonthLabel_.opacity(alpha);
 
     const std::vector<Index> visible = collectionView_.visibleIndexes();
-    if (alpha < 1 || visible.size() < 4) return;
-    const std::string yearAndMonth = getSourceMap(visible[3].row).text("year_month");
+    if (alpha < 1 || visible.size() < LABELLED_CELL) return;
+    const std::string yearAndMonth = getSourceMap(visible[LABELLED_CELL - 1].row).text("year_month");
     if (!yearAndMonth.empty()) yearAndMonthLabel_.text(yearAndMonth);
 }
 
