@@ -136,7 +136,7 @@ void StandIns::openRoute(const Route& route) {
         shell().closeAll();
         if (options_.openHome) return options_.openHome(shell());
     }
-    presentRoutePage(shell(), route);
+    presentRoutePage(*this, route);
 }
 
 void StandIns::behave(std::string_view name, Outcome outcome) {
@@ -206,15 +206,15 @@ void StandIns::setProfile(const std::optional<Map>& profile) {
     app_.put(PROFILE_KEY, profile ? Value(*profile) : Value());
 }
 
-void StandIns::openLaunchScreen() const {
+void StandIns::openLaunchScreen() {
     // The page may put up a dialog of its own at once.
     const std::size_t place = shell().windows().size();
     openEntry(LAUNCH_ENTRY);
     shell().windows().at(place)->setBackKeyEnabled(false);
 }
 
-void StandIns::openEntry(std::string_view entry) const {
-    if (shell().openEntry(entry, {}).expired()) presentRoutePage(shell(), {std::string(entry)});
+void StandIns::openEntry(std::string_view entry) {
+    if (shell().openEntry(entry, {}).expired()) presentRoutePage(*this, {std::string(entry)});
 }
 
 std::string StandIns::newName(std::string_view prefix) {

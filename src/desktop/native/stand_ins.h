@@ -94,7 +94,7 @@ public:
     std::unique_ptr<Native> connect(Context& context) override;
     void openRoute(const Route& route) override;
     /// Back does not close it, since nothing lies beneath.
-    void openLaunchScreen() const;
+    void openLaunchScreen();
 
     // The controls. A name that they do not know raises `std::invalid_argument`.
 
@@ -129,7 +129,7 @@ public:
     Shell& shell() const { return *shell_; }
     Hud& hud() const { return *hud_; }
     /// Opens an entry, or a plain page in its place if no bundle has it.
-    void openEntry(std::string_view entry) const;
+    void openEntry(std::string_view entry);
     /// A name that no earlier call gave, for a picture or a file.
     std::string newName(std::string_view prefix);
 

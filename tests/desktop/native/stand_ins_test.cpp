@@ -202,5 +202,16 @@ TEST_F(NativeStandIns, ANativeRouteShowsItsNameAndParameters) {
     EXPECT_NE(topWindow(), "GroupChatPage");
 }
 
+TEST_F(NativeStandIns, ThePostViewerDeletesOnlyTheUsersOwnPost) {
+    Array heard;
+    openBlankPage().events().listen("DELETE_FEED",
+                                    [heard](const Map& envelope) mutable { heard.add(envelope.get("event_msg")); });
+    openRoute({"KVPersonalFeed", {{"relation", "friend"}, {"feedId", "p1"}}});
+    EXPECT_FALSE(shows("删除这条Kovira"));
+    openRoute({"KVPersonalFeed", {{"relation", "self"}, {"feedId", "p2"}}});
+    tap("删除这条Kovira");
+    EXPECT_EQ(heard, Array().add(Map{{"id", "p2"}}));
+}
+
 }  // namespace
 }  // namespace kovira

@@ -67,6 +67,24 @@ TEST_F(MemoryMaking, LeadsFromTheAlbumThroughFriendsAndPostsToTheMaker) {
     }
 }
 
+TEST_F(MemoryMaking, AMadeMemoryShowsInBothPagesUntilThePlayerDeletesIt) {
+    open("FeedMiniListPage/indexNuv");
+    for (const char* name : {"创建回忆", "苏念", "确定", "album13.jpg", "生成回忆", "完成并发布"}) {
+        tap(name);
+    }
+    EXPECT_EQ(topWindow(), "FeedMiniListPage/indexNuv");
+    EXPECT_LT(boxOf("album13.jpg").x, boxOf("memory1.jpg").x);
+
+    for (const char* name : {"全部回忆", "album13.jpg", "删除回忆"}) {
+        tap(name);
+    }
+    EXPECT_EQ(topWindow(), "FeedMiniListPage/MemoryVideoListIndexNuv");
+    EXPECT_FALSE(shows("album13.jpg"));
+    back();
+    EXPECT_FALSE(shows("album13.jpg"));
+    EXPECT_TRUE(shows("memory2.jpg"));
+}
+
 TEST_F(MemoryMaking, AtMostFiveFriendsGoOnInTheOrderOfTheList) {
     const Array friends{friendOf("a", "甲"), friendOf("", "乙"),  friendOf("c", "丙"),
                         friendOf("d", "丁"), friendOf("e", "戊"), friendOf("f", "己").put("isSelect", true)};
