@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 
 namespace kovira {
 namespace {
+
+/// A run of requests that would never end stops here, unanswered.
+constexpr std::size_t MAX_REQUESTS = 500;
 
 std::string pathOf(const std::string& url) {
     return QUrl(QString::fromStdString(url)).path().toStdString();
@@ -47,6 +51,9 @@ void ScriptedServer::reset() {
     lostFiles_.clear();
     waiting_.clear();
     requests_.clear();
+    fetched_.clear();
+    distortion_ = [](const Map& envelope) { return envelope; };
+    holdsAll_ = false;
 }
 
 void ScriptedServer::release(const std::string& path, int nth) {
@@ -55,6 +62,13 @@ void ScriptedServer::release(const std::string& path, int nth) {
     ASSERT_TRUE(found != waiting_.end()) << "no such request to " << path << " is waiting";
     answer(*found);
     waiting_.erase(found);
+}
+
+void ScriptedServer::releaseAll() {
+    holdsAll_ = false;
+    for (const Waiting& waiting : std::exchange(waiting_, {})) {
+        answer(waiting);
+    }
 }
 
 std::vector<Map> ScriptedServer::requests(std::string_view path) const {
@@ -78,7 +92,8 @@ Map ScriptedServer::last(std::string_view path) const {
 void ScriptedServer::post(const std::string& url, std::string body, HttpTransport::Completion completion) {
     const Waiting waiting{{pathOf(url), parseMap(body).value()}, std::move(completion)};
     requests_.push_back(waiting.request);
-    if (heldPaths_.contains(waiting.request.path)) {
+    ASSERT_LT(requests_.size(), MAX_REQUESTS) << "the page keeps asking for " << url;
+    if (holdsAll_ || heldPaths_.contains(waiting.request.path)) {
         waiting_.push_back(waiting);
     } else {
         answer(waiting);
@@ -88,12 +103,14 @@ void ScriptedServer::post(const std::string& url, std::string body, HttpTranspor
 void ScriptedServer::answer(const Waiting& waiting) {
     const auto& [path, params] = waiting.request;
     const auto scripted = script_.find(path);
-    const std::optional<Map> envelope = scripted == script_.end() ? sample_->answer(path, params) : scripted->second;
+    const std::optional<Map> envelope =
+        scripted == script_.end() ? distortion_(sample_->answer(path, params)) : scripted->second;
     const auto body = envelope ? std::optional(toJson(*envelope)) : std::nullopt;
     scheduler_.post([completion = waiting.completion, body] { completion(body); });
 }
 
 void ScriptedServer::fetch(const std::string& url, Fetcher::Completion completion) {
+    fetched_.insert(pathOf(url));
     scheduler_.post([completion = std::move(completion), bytes = bytesOf(url)] { completion(bytes); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -28,6 +29,9 @@ public:
         Map params;
     };
 
+    /// Makes something else of a reply's envelope; nothing for no response.
+    using Distortion = std::function<std::optional<Map>(const Map& envelope)>;
+
     explicit ScriptedServer(Scheduler& scheduler);
 
     /// From now on, the path answers with this envelope.
@@ -40,6 +44,11 @@ public:
     void hold(const std::string& path) { heldPaths_.insert(path); }
     /// Answers a waiting request, counted from the oldest, as the path answers now. The page hears at the next step.
     void release(const std::string& path, int nth = 1);
+    /// From now on, every request waits for `releaseAll`.
+    void holdAll() { holdsAll_ = true; }
+    void releaseAll();
+    /// From now on, each of the sample's replies passes through this.
+    void distort(Distortion distortion) { distortion_ = std::move(distortion); }
     /// From now on, the picture or medium of that file name fails to load.
     void lose(const std::string& fileName) { lostFiles_.insert(fileName); }
 
@@ -49,6 +58,9 @@ public:
     int count(std::string_view path) const;
     /// Fails the test if there was none.
     Map last(std::string_view path) const;
+
+    /// The paths of the pictures and media that were asked for.
+    const std::set<std::string>& fetched() const { return fetched_; }
 
     sample::Api& sample() { return *sample_; }
     /// Draws the sample's pictures, which is slow. Otherwise every picture is one small square.
@@ -75,6 +87,9 @@ private:
     std::set<std::string> lostFiles_;
     std::vector<Waiting> waiting_;
     std::vector<Request> requests_;
+    std::set<std::string> fetched_;
+    Distortion distortion_;
+    bool holdsAll_ = false;
     bool drawsPictures_ = false;
 };
 
