@@ -15,7 +15,7 @@ TEST_F(SchoolFeed, SaysThatItIsUnderMaintenanceAboveTheMiddleOfItsArea) {
                                                        {Platform::IOS, {375, 667}, 548},
                                                        {Platform::IOS, {375, 812}, 645}}) {
         startOn(platform, screen);
-        open("SchoolFeed/indexNuv");
+        open("SchoolFeed/index");
 
         EXPECT_THAT(texts(), ElementsAre("维护中", "君问归期未有期"));
         const double middle = (boxOf("ic_school_empty.png").y + boxOf("君问归期未有期").bottom()) / 2;

@@ -16,7 +16,7 @@ Bundle bundle() {
         .folder = "SchoolFeed",
         .id = 1003428,
         .version = "8.2.0",
-        .entries = {{"indexNuv", "校园动态（维护中）", shoolListMain, Presentation::page()}},
+        .entries = {{"index", "校园动态（维护中）", shoolListMain, Presentation::page()}},
     };
 }
 
