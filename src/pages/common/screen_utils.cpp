@@ -1,6 +1,10 @@
 #include "pages/common/screen_utils.h"
 
+#include <string>
+#include <utility>
+
 #include "host/shell/context.h"
+#include "runtime/foundation/event_envelope.h"
 #include "runtime/nuv/interp.h"
 
 namespace kovira {
@@ -18,6 +22,12 @@ bool ScreenUtils::isAndroidWideScreen() const {
     const bool isWide = !context_.isIOS() && screen.width / screen.height > WIDE_RATIO;
     nuv::println(isWide ? "isAndroidWideScreen true" : "isAndroidWideScreen false");
     return isWide;
+}
+
+void onConfigChange(Context& context, int bundleId, std::function<void()> listener) {
+    onEvent(context, ANDROID_CONFIG_CHANGE, [bundleId, listener = std::move(listener)](const Map& change) {
+        if (change.text("bid") == std::to_string(bundleId)) listener();
+    });
 }
 
 }  // namespace kovira

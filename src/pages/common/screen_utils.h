@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace kovira {
 
 class Context;
@@ -10,11 +12,14 @@ class ScreenUtils {
 public:
     explicit ScreenUtils(Context& context) : context_(context) {}
 
-    /// Of the screen as it is now: ask again on `ANDROID_CONFIG_CHANGE`.
+    /// Of the screen as it is now: ask again from `onConfigChange`.
     bool isAndroidWideScreen() const;
 
 protected:
     Context& context_;
 };
+
+/// Listens for Android's change of the screen, which the native app tells to each bundle by its id.
+void onConfigChange(Context& context, int bundleId, std::function<void()> listener);
 
 }  // namespace kovira

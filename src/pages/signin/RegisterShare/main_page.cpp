@@ -54,9 +54,7 @@ void MainPage::initAdapter() {
 void MainPage::initEvents() {
     onEvent(context_, SEND_INVITE_SUCCESS, [this] { refreshRegGuide(); });
     onEvent(context_, SHARE_CODE_CLICK, [this] { shareIdx_ = clickIndex_; });
-    onEvent(context_, ANDROID_CONFIG_CHANGE, [this](const Map& change) {
-        if (change.text("bid") == std::to_string(BUNDLE_ID)) fitToScreen();
-    });
+    onConfigChange(context_, BUNDLE_ID, [this] { fitToScreen(); });
 }
 
 void MainPage::initLifecycle() {

@@ -53,8 +53,7 @@ void MemoryVideoList::initListAdapter() {
 
 void MemoryVideoList::addNotification() {
     onEvent(context_, DELETE_MEMORY, [this](const Map& deleted) { deleteItem(deleted.text("memoryId")); });
-    onEvent(context_, ANDROID_CONFIG_CHANGE, [this](const Map& change) {
-        if (change.text("bid") != std::to_string(BUNDLE_ID)) return;
+    onConfigChange(context_, BUNDLE_ID, [this] {
         context_.instance<VideoCardSize>().refreshCellWidth();
         tableView_.reload();
     });
