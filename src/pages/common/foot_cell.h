@@ -8,7 +8,9 @@ namespace kovira {
 /// may be left out.
 class FootCell : public Row {
 public:
-    void build(Cell cell, double height = 150) { cell.add(View().size(MatchParent, height)); }
+    static constexpr double DEFAULT_HEIGHT = 150;
+
+    void build(Cell cell, double height = DEFAULT_HEIGHT) { cell.add(View().size(MatchParent, height)); }
     static void fillData(FootCell&, int) {}
 };
 

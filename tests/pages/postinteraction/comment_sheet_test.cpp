@@ -169,6 +169,16 @@ TEST_F(CommentSheet, TheOwnPostSaysMeAndATapOnItLowersTheKeyboard) {
     EXPECT_FALSE(isKeyboardUp());
 }
 
+TEST_F(CommentSheet, UnfoldedOnAndroidItsTabsStillMeetInTheMiddleAndItsShadeCoversNoRow) {
+    startOn(Platform::Android);
+    server.reply(COMMENTS, page(records("a", 20), {{"showTips", "提示"}}));
+    openSheet();
+    shell().resize({800, 700});
+    scroll(5000);
+    EXPECT_EQ(boxOf("喜欢23").x, 400);
+    EXPECT_LT(boxOf("提示").bottom(), boxOf("bg_comment_gradient.webp").y);
+}
+
 TEST_F(CommentSheet, EarlierPagesGoOnTopWithoutMovingTheRowsInView) {
     for (const Platform platform : PLATFORMS) {
         for (const bool isLikes : {false, true}) {
@@ -185,6 +195,7 @@ TEST_F(CommentSheet, EarlierPagesGoOnTopWithoutMovingTheRowsInView) {
             const Rect before = boxOf("名a19");
             Array earlier = records("b", 10);
             earlier.map(1).put("content", std::string(120, 'w'));
+            earlier.map(2).put("content", std::string(600, 'w'));  // more lines than a row shows
             server.reply(path, page(earlier, {{"showTips", "另一条提示"}}));
             release(path);
             EXPECT_NEAR(boxOf("名a19").y, before.y, 0.01);

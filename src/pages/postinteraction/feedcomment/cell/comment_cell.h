@@ -9,6 +9,7 @@ namespace kovira::postinteraction::feedcomment {
 class CommentCell : public Row {
 public:
     static constexpr Font FONT{14};
+    static constexpr int MAX_LINES = 10;
     /// What the row takes beside the comment's text. The list estimates heights by it, so `build` must agree.
     static constexpr Size TRIM{15 + 40 + 8 + 60, 18 + 2 + 7 + 18 + 25};
 
@@ -26,7 +27,7 @@ private:
     Image ivAvatar_ = roundImage(40);
     Label tvName_ = Label().font(13).medium().color(TEXT_SECONDARY);
     Label tvStatus_;
-    Label tvComment_ = Label().font(FONT).lines(10);
+    Label tvComment_ = Label().font(FONT).lines(MAX_LINES);
     Label tvTime_ = Label().font(12).color(TEXT_FAINT);
     Label tvSchool_ = Label().font(12).color(TEXT_FAINT);
     Label tvReply_ = Label("回复").font(12).bold().color(TEXT_SECONDARY);

@@ -6,6 +6,7 @@
 
 #include "pages/common/event_names.h"
 #include "pages/common/foot_cell.h"
+#include "pages/common/screen_utils.h"
 #include "pages/postinteraction/feedcomment/cell/comment_cell.h"
 #include "pages/postinteraction/feedcomment/cell/note_cells.h"
 
@@ -32,6 +33,15 @@ Array rowsOf(const Array& comments) {
     return rows;
 }
 
+/// The shade over the list's lower edge. However wide the screen, it covers no more than the blank foot row.
+View buildGraudleShape() {
+    return Image(hostImage("/s1/u/bcajcjihj/bg_comment_gradient.webp"))
+        .mode(ContentMode::Stretch)
+        .size(MatchParent, WrapContent)
+        .maxHeight(FootCell::DEFAULT_HEIGHT)
+        .gravity(Bottom);
+}
+
 /// Whether the server placed this copy out of its order, because the sheet was opened at it.
 bool isInserted(const Map& comment) {
     return comment.integer("insert") == 1;
@@ -47,8 +57,8 @@ CommentPage::CommentPage(Context& context, const Map& dataMap)
       isAotuShowKeyboard_(dataMap.integer("showKeyboard") == 1),
       actions_(context, feedId_, dataMap.text("feedOwner")) {}
 
-void CommentPage::build(CountCallback onCount, std::function<void(bool)> onKeyboard) {
-    onCount_ = std::move(onCount);
+void CommentPage::build(CountCallback func, std::function<void(bool)> onKeyboard) {
+    func_ = std::move(func);
     initEvent();
     initView(std::move(onKeyboard));
     context_.after(0.2, [this] {
@@ -73,8 +83,7 @@ void CommentPage::initView(std::function<void(bool)> onKeyboard) {
         .onSent = [this] { refresh(); },
         .onLocalComment = [this](const Map& comment) { addLocalComment(comment); },
     });
-    Image shade(hostImage("/s1/u/bcajcjihj/bg_comment_gradient.webp"));
-    root_.fillParent().add(tableView_.fillParent(), shade.size(MatchParent, WrapContent).gravity(Bottom), bar);
+    root_.fillParent().add(tableView_.fillParent(), buildGraudleShape(), bar);
 }
 
 void CommentPage::buildAdapter() {
@@ -95,7 +104,7 @@ void CommentPage::buildAdapter() {
 void CommentPage::initEvent() {
     onEvent(context_, USER_INFORMATION_UPDATE_REMARK,
             [this](const Map& change) { changeRemark(change.text("remoteId"), change.text("remark")); });
-    tools_.onConfigChange([this] { tryDismissKeyboard(); });
+    onConfigChange(context_, BUNDLE_ID, [this] { tryDismissKeyboard(); });
 }
 
 void CommentPage::loadData(Page page) {
@@ -137,7 +146,7 @@ void CommentPage::handleResponse(Page page, const HttpResult& result) {
     transmit_ = data.text("transmit");
     showTips_ = data.text("showTips");
     total_ = data.integer("total");
-    onCount_(total_);
+    func_(total_);
 
     Array comments = filterComment(page, rowsOf(data.array("list")));
     if (page == Page::Earlier) return putOnTop(comments);
@@ -179,9 +188,14 @@ void CommentPage::putOnTop(const Array& comments) {
     tools_.showRowsOnTop(tableView_, comments.size(), height);
 }
 
+/// The height that a row with this text will have.
 double CommentPage::calculateSize(std::string_view content) const {
     const double textWidth = context_.device().screenWidth(400) - CommentCell::TRIM.width;
-    return CommentCell::TRIM.height + std::floor(context_.measureText(content, CommentCell::FONT, textWidth).height);
+    const auto heightOf = [&](std::string_view text) {
+        return context_.measureText(text, CommentCell::FONT, textWidth).height;
+    };
+    const double mostShown = CommentCell::MAX_LINES * heightOf("");
+    return CommentCell::TRIM.height + std::floor(std::min(heightOf(content), mostShown));
 }
 
 Array CommentPage::commentRows() const {
@@ -228,7 +242,7 @@ void CommentPage::removeComment(const std::string& commentId) {
     if (!isExistsCommentCell()) return refresh();
 
     if (total_ > 0) --total_;
-    onCount_(total_);
+    func_(total_);
     tableView_.reload();
 }
 

@@ -11,7 +11,7 @@ class CommentPage {
 public:
     CommentPage(Context& context, const Map& dataMap);
 
-    void build(CountCallback onCount, std::function<void(bool isShown)> onKeyboard);
+    void build(CountCallback func, std::function<void(bool isShown)> onKeyboard);
     void fill(ZStack page) { page.add(root_); }
     /// Tells whether the keyboard was up.
     bool tryDismissKeyboard() { return composer_.tryDismissKeyboard(); }
@@ -56,7 +56,7 @@ private:
     /// The comment at which the sheet was opened, until the server has been told of it.
     std::string requestCommentId_;
     bool isAotuShowKeyboard_;
-    CountCallback onCount_;
+    CountCallback func_;
 
     CommentComposer composer_{context_, feedId_, pageSource_};
     CommentActions actions_;

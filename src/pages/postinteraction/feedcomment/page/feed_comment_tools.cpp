@@ -21,12 +21,6 @@ void FeedCommentTools::showRowsOnTop(List& list, int count, double height) const
     list.scrollToOffset(list.offset() + height);
 }
 
-void FeedCommentTools::onConfigChange(std::function<void()> listener) {
-    onEvent(context_, ANDROID_CONFIG_CHANGE, [listener = std::move(listener)](const Map& change) {
-        if (change.text("bid") == std::to_string(BUNDLE_ID)) listener();
-    });
-}
-
 void FeedCommentTools::iOSScrollCloseCallback(double offset) {
     if (offset >= -CLOSE_THRESHOLD_Y || std::exchange(isQuit_, true)) return;
     if (isSubView_) {

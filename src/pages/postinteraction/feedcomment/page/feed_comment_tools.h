@@ -11,18 +11,15 @@ inline constexpr int BUNDLE_ID = 1003806;
 /// How a list tells the sheet the number for its tab.
 using CountCallback = std::function<void(std::int64_t count)>;
 
-/// What the sheet and both of its lists share. Used through `Context::instance`.
+/// What the two lists of the sheet share. Used through `Context::instance`.
 class FeedCommentTools {
 public:
     explicit FeedCommentTools(Context& context) : context_(context) {}
 
     /// On iOS, pulling this list down closes the sheet.
     void closeOnPull(List& list);
-    /// Tells a list that so many rows, of that height together, now stand before its first. The rows in view stay
-    /// still.
+    /// Shows `count` new rows, `height` high together, above the list's first. The rows in view stay still.
     void showRowsOnTop(List& list, int count, double height) const;
-    /// Listens for Android's change of the screen, as it is told to this bundle.
-    void onConfigChange(std::function<void()> listener);
 
 private:
     void iOSScrollCloseCallback(double offset);

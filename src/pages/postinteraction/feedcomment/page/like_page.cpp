@@ -33,8 +33,8 @@ LikePage::LikePage(Context& context, std::string_view feedId, std::string_view p
       pageSource_(pageSource),
       request_(context, "/ext2/kovira/feed/like/listV3", feedId, pageSource) {}
 
-void LikePage::build(CountCallback onCount) {
-    onCount_ = std::move(onCount);
+void LikePage::build(CountCallback func) {
+    func_ = std::move(func);
     initAdapter();
     tools_.closeOnPull(listView_);
     if (context_.isIOS()) listView_.padding(0, 0, isIPhoneX(context_) ? 40 : 20, 0);
@@ -83,7 +83,7 @@ void LikePage::handleResponse(RequestMode mode, const Map& data) {
         if (!data.text("showTips").empty()) likeList_.add(Map{{"showTips", data.text("showTips")}});
         showLastRow();
     }
-    onCount_(data.integer("total"));
+    func_(data.integer("total"));
 }
 
 void LikePage::showLastRow() {

@@ -10,7 +10,7 @@ class LikePage {
 public:
     LikePage(Context& context, std::string_view feedId, std::string_view pageSource);
 
-    void build(CountCallback onCount);
+    void build(CountCallback func);
     void fill(ZStack page);
 
 private:
@@ -23,7 +23,7 @@ private:
     FeedCommentTools& tools_ = context_.instance<FeedCommentTools>();
     std::string pageSource_;
     LikeRequest request_;
-    CountCallback onCount_;
+    CountCallback func_;
     Array likeList_;
     List listView_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "pages/common/avatar.h"
+#include "pages/common/screen_utils.h"
 #include "pages/common/signed_in_user.h"
 
 namespace kovira::postinteraction::feedcomment {
@@ -44,7 +45,7 @@ void MainPage::build() {
 
     updateCommentTabNum(dataMap_.integer("commentCount"));
     updateLikeTabNum(dataMap_.integer("likeCount"));
-    tools_.onConfigChange([this] { setTabWidth(); });
+    onConfigChange(context_, BUNDLE_ID, [this] { setTabWidth(); });
 }
 
 View MainPage::buildHead(const Map& feed) {

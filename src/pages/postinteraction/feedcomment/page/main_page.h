@@ -33,7 +33,6 @@ private:
     void updateLikeTabNum(std::int64_t count);
 
     Context& context_;
-    FeedCommentTools& tools_ = context_.instance<FeedCommentTools>();
     Map dataMap_ = context_.window().extraInitMap();
     std::string feedId_ = dataMap_.text("feedId");
     std::string pageSource_ = dataMap_.text("pageSource", PAGE_school);
