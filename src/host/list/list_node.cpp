@@ -146,6 +146,7 @@ void ListNode::learnFromJump(double distance) {
     if (!isPlausible || source_.givesLengths() || viewport_.hasGoal()) return;
     placement_.moveToFront(gained, distance);
     cells_.shift(0, gained);
+    grewAtStart_ = true;
 }
 
 // Scrolling by the user
@@ -212,6 +213,7 @@ void ListNode::arrangeContent(const Rect& box) {
     updateCells(extentOf(box.size(), axis_));
     viewport_.dropGoal();
     rowsGained_ = 0;
+    grewAtStart_ = false;
     contentFits_ = viewport_.showsEverything();
     arrangeCells(box);
     for (auto& request : std::exchange(waitingRequests_, {})) {
@@ -261,7 +263,7 @@ void ListNode::showRowsInView() {
 }
 
 int ListNode::anchorAmong(const std::vector<int>& items) {
-    if (viewport_.isHeldAtEnd()) return items.back();
+    if (viewport_.isHeldAtEnd() || grewAtStart_) return items.back();
     const auto shown = std::ranges::find_if(items, [this](int item) { return cells_.entries().contains(item); });
     return shown == items.end() ? items.front() : *shown;
 }

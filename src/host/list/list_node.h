@@ -96,6 +96,8 @@ private:
 
     /// How many rows the reloads since the last layout have added.
     int rowsGained_ = 0;
+    /// They were put at the start. A row in view that changes its length with them then does so towards the start too.
+    bool grewAtStart_ = false;
     bool needsRows_ = true;
     bool contentFits_ = true;
 

@@ -156,6 +156,20 @@ TEST_F(ListScrolling, ReloadingAndMovingOnByTheNewRowsKeepsTheRowsInViewStill) {
     }
 }
 
+TEST_F(ListScrolling, ARowThatGrowsAsRowsArriveBeforeItLeavesThoseAfterItStill) {
+    appendUneven(20);
+    stage.show(list);
+    const double place = frameOf(2).y;
+
+    records.front().size.height += 30;
+    prepend(5, 80);
+    list.reload();
+    list.scrollToOffset(5 * 80);
+    stage.layOut();
+    EXPECT_NEAR(frameOf(2).y, place, 1e-6);
+    EXPECT_NEAR(frameOf(1).y, -30, 1e-6);
+}
+
 TEST_F(ListScrolling, APullPastTheTopIsNegativeResistsAndSpringsBackEvenWithShortContent) {
     append(1);
     int dragsBegun = 0;

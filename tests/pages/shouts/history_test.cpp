@@ -95,6 +95,27 @@ TEST_F(ShoutHistory, OpensAtTheNewestAndTakesOlderShoutsWithoutAJump) {
     }
 }
 
+TEST_F(ShoutHistory, ATimeThatAnOlderPageGivesToTheTopRowMovesNoShout) {
+    for (const Platform platform : PLATFORMS) {
+        for (const double offset : {0, 60, 200}) {
+            startOn(platform);
+            openWith(pageOf(shoutsFrom(21, 40), "c1"));
+            server.hold(LIST);
+            scroll(-5000);
+            scroll(offset);
+
+            const Rect place = boxOf("250s");
+            server.reply(LIST, pageOf({shout(19, -9000), shout(20, -9000)}));
+            release(LIST);
+            EXPECT_EQ(boxOf("250s").y, place.y) << "at " << offset;
+
+            scroll(500);
+            scroll(-5000);
+            EXPECT_THAT(rows(), Contains("time").Times(2));
+        }
+    }
+}
+
 TEST_F(ShoutHistory, AFailedOrEmptyOlderPageKeepsTheRowsAndIsAskedForOnlyAtTheNextScroll) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
