@@ -176,6 +176,13 @@ TEST_F(InviteSheet, TheSampleServerTakesTheRequestsOnlyOnce) {
     EXPECT_TRUE(shows("好的"));
 }
 
+TEST_F(InviteSheet, TheNamesStayInTheirRowsOnAWideScreen) {
+    startOn(Platform::Android, {800, 700});
+    openSheet({member("m1"), member("m2"), member("m3"), member("m4")});
+    EXPECT_TRUE(shows("m4"));
+    EXPECT_LT(boxOf("m4").bottom(), boxOf("一键添加群友").y);
+}
+
 TEST_F(InviteSheet, CentresASingleRowOnBothPlatforms) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
