@@ -23,13 +23,13 @@ void AddGroupPage::initView() {
         inputLabel("subTitle").font(TITLE).marginTop(24),
         inputLabel("desc").font(BODY).color(TEXT_SECONDARY).lines(3).marginTop(10),
     };
-    context_.window().add(VStack{
+    VStack contentView{
         invitation.alignChildren(Center).width(MatchParent).weight(1),
         inputLabel("explain").font(CAPTION).color(TEXT_FAINT).lines(3).marginBottom(16),
         accentButton(extraData_.text("btnText")).radius(15).size(MatchParent, 60).onTap([this] { clickButton(); }),
-    }
-                              .fillParent()
-                              .padding(safeArea.top, SIDE_MARGIN, safeArea.bottom + 20, SIDE_MARGIN));
+    };
+    context_.window().add(
+        contentView.fillParent().padding(safeArea.top, SIDE_MARGIN, safeArea.bottom + 20, SIDE_MARGIN));
 }
 
 void AddGroupPage::initEvent() {

@@ -37,14 +37,12 @@ void GroupDialog::initParams() {
 
 void GroupDialog::initView() {
     Label title = Label(dataMap_.map("inviterInfo").text("name") + " 邀请群友一起互贴").font(TITLE).align(Center);
-    context_.window().add(VStack{
+    VStack sheet{
         title.size(MatchParent, 26).margins(24, SIDE_MARGIN, 0, SIDE_MARGIN),
         initListView().size(MatchParent, GRID_HEIGHT).margins(20, GRID_INSET, 0, GRID_INSET),
         inviteBtn_.margins(30, SIDE_MARGIN, 0, SIDE_MARGIN).onTap([this] { addGroup(); }),
-    }
-                              .size(MatchParent, HEIGHT)
-                              .gravity(Bottom)
-                              .marginBottom(isIPhoneX(context_) ? LIFT : 0));
+    };
+    context_.window().add(sheet.size(MatchParent, HEIGHT).gravity(Bottom).marginBottom(isIPhoneX(context_) ? LIFT : 0));
 }
 
 View GroupDialog::initListView() {

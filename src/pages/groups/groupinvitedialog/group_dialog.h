@@ -22,7 +22,6 @@ private:
     View initListView();
     void updateBtn();
     void toggle(int row);
-    /// The ids of the chosen members, each followed by a comma.
     std::vector<std::string> selectedIds() const;
 
     void addGroup();

@@ -26,7 +26,7 @@ void ShoutGuideListPage::build() {
     nuv::println(input_);
     Label title = Label(inputText("title", "朋友锁屏也能听到你的声音")).font(TITLE).height(TITLE_HEIGHT);
     Label complete = accentButton("去试试").size(buttonWidth(context_), BUTTON_HEIGHT).radius(15);
-    // On Android, the title's own margin clears the status bar.
+    // On Android, the title's own margin clears the status bar. Any lower, the frame's rim would push the button out.
     const double topInset = context_.isIOS() ? context_.window().safeArea().top : 0;
 
     context_.window().add(VStack{title.marginTop(titleTop()).marginSides(SIDE_MARGIN), phoneFrame(),

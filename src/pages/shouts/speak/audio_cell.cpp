@@ -55,7 +55,11 @@ void AudioCell::fillData(const Map& row, std::function<void()> onTap, std::funct
 
 void AudioCell::updatePlayView() {
     const bool playing = isPlaying();
-    playing ? startAnimation() : stopAnimation();
+    if (playing) {
+        startAnimation();
+    } else {
+        stopAnimation();
+    }
     tvLength_.text(std::to_string(playing ? playing_.leftSeconds : secondsLeft(row_)) + "s");
     ivAudioBg_.url(hostImage(playing ? SELECTED_AUDIO_BG : UNSELECTED_AUDIO_BG));
     updateWave();

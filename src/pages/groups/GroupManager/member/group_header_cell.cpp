@@ -24,14 +24,12 @@ View groupButtonView(std::string_view name, std::string_view iconPath) {
 
 void GroupHeaderCell::build(Cell cell) {
     const double margin = (context_.device().screenWidth(DEFAULT_SCREEN_WIDTH) - 3 * BUTTON_WIDTH) / 4;
-    cell.add(HStack{
+    HStack buttons{
         groupButtonView("设置", "/s1/u/hfbahhidf/icon_group_setting@2x.png").onTap([this] { handleSettingGoto(); }),
         groupButtonView("通知", "/s1/u/hfbahhidf/icon_group_notify@2x.png").onTap([this] { handleNotifyGoto(); }),
-        groupButtonView("分享", "/s1/u/hfbahhidf/icon_group_share@2x.png").onTap([this] { handleShareGoto(); })}
-                 .spacing(margin)
-                 .padding(0, 0, 0, margin)
-                 .alignChildren(CenterVertical)
-                 .size(MatchParent, 128));
+        groupButtonView("分享", "/s1/u/hfbahhidf/icon_group_share@2x.png").onTap([this] { handleShareGoto(); }),
+    };
+    cell.add(buttons.spacing(margin).padding(0, 0, 0, margin).alignChildren(CenterVertical).size(MatchParent, 128));
 }
 
 void GroupHeaderCell::fillData(const Map& row) {

@@ -22,17 +22,11 @@ void GroupNotifyPage::initView() {
     Label cancel = Label("取消").font(ROW_TITLE).color(TEXT_FAINT).align(Center);
     cancel.onTap([this] { context_.navigator().close(); });
 
-    context_.window().add(VStack{
-        title.width(MatchParent).weight(1),
-        divider(),
-        choiceRow(all_, NOTIFY_ALL),
-        divider(),
-        choiceRow(me_, NOTIFY_ME),
-        divider(),
-        cancel.width(MatchParent).weight(1),
-    }
-                              .fillParent()
-                              .padding(0, 0, context_.window().safeArea().bottom, 0));
+    VStack contentView{
+        title.width(MatchParent).weight(1), divider(), choiceRow(all_, NOTIFY_ALL),         divider(),
+        choiceRow(me_, NOTIFY_ME),          divider(), cancel.width(MatchParent).weight(1),
+    };
+    context_.window().add(contentView.fillParent().padding(0, 0, context_.window().safeArea().bottom, 0));
 }
 
 View GroupNotifyPage::choiceRow(Choice& choice, const char* mode) {
