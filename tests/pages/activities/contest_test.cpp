@@ -57,6 +57,16 @@ TEST_F(ContestGuides, OnlyATallIPhoneGetsASheet) {
     }
 }
 
+TEST_F(ContestGuides, TheBannerLeavesTheTextsFreeOnAWideScreen) {
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform, {800, 700});
+        open(SYSTEM_GUIDE);
+        const Rect banner = boxOf("system_guide_icon.png");
+        EXPECT_GT(banner.y, boxOf("参与活动，有机会赢取iphone14").bottom());
+        EXPECT_LT(banner.bottom(), boxOf(INVITE_TEXT).y);
+    }
+}
+
 TEST_F(ContestGuides, OnlyADownwardDragClosesTheSheet) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);

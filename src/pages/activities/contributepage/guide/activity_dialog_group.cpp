@@ -1,5 +1,6 @@
 #include "pages/activities/contributepage/guide/activity_dialog_group.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +8,11 @@ namespace kovira::activities::contributepage {
 namespace {
 
 constexpr double SHEET_HEIGHT = 600;
+/// The content slot's margins.
+constexpr double SLOT_TOP = 80;
+constexpr double SLOT_BOTTOM = 140;
+/// How far the subtitle and the gap under it reach into the slot.
+constexpr double SUBTITLE_OVERHANG = 30;
 
 }  // namespace
 
@@ -16,6 +22,15 @@ ActivityDialogGroup::ActivityDialogGroup(Context& context) : context_(context) {
 
 bool ActivityDialogGroup::isSheet() const {
     return context_.isIOS() && context_.device().screenHeight(SHEET_HEIGHT) > SHEET_HEIGHT;
+}
+
+double ActivityDialogGroup::freeHeight() const {
+    const double panelHeight = isSheet() ? SHEET_HEIGHT : context_.window().size().height;
+    return std::max(0.0, panelHeight - SLOT_TOP - SLOT_BOTTOM - 2 * (topInset() + SUBTITLE_OVERHANG));
+}
+
+double ActivityDialogGroup::topInset() const {
+    return isSheet() ? 0 : context_.window().safeArea().top;
 }
 
 ActivityDialogGroup& ActivityDialogGroup::title(std::string_view text) {
@@ -29,8 +44,7 @@ ActivityDialogGroup& ActivityDialogGroup::subTitle(std::string_view text) {
 }
 
 void ActivityDialogGroup::addHeading(Label label, double top) {
-    const double statusBar = isSheet() ? 0 : context_.window().safeArea().top;
-    root_.add(label.gravity(CenterHorizontal).margins(statusBar + top, SIDE_MARGIN, 0, SIDE_MARGIN));
+    root_.add(label.gravity(CenterHorizontal).margins(topInset() + top, SIDE_MARGIN, 0, SIDE_MARGIN));
 }
 
 ActivityDialogGroup& ActivityDialogGroup::selectText(std::string_view text) {
@@ -40,7 +54,7 @@ ActivityDialogGroup& ActivityDialogGroup::selectText(std::string_view text) {
 }
 
 ActivityDialogGroup& ActivityDialogGroup::contentView(const View& view) {
-    root_.add(ZStack{view}.fillParent().margins(80, 0, 140, 0));
+    root_.add(ZStack{view}.fillParent().margins(SLOT_TOP, 0, SLOT_BOTTOM, 0));
     return *this;
 }
 

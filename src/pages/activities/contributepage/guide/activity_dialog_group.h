@@ -12,6 +12,8 @@ public:
 
     /// On a tall iPhone the panel is a sheet at the bottom. Anywhere else it fills the window.
     bool isSheet() const;
+    /// How tall a view in the middle of the content slot can be before it covers the subtitle.
+    double freeHeight() const;
 
     // Each adds its part to the panel, over those before it.
     ActivityDialogGroup& title(std::string_view text);
@@ -25,6 +27,8 @@ public:
     void selectAction(std::string_view type, std::string_view feedId, std::function<void()> result);
 
 private:
+    /// The room that the status bar takes at the top of the panel.
+    double topInset() const;
     void addHeading(Label label, double top);
     void showIndicator();
     void addGesture();
