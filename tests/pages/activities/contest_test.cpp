@@ -243,6 +243,19 @@ TEST_F(ContestEntry, AUserWithoutPostsIsLedToTheCamera) {
     }
 }
 
+TEST_F(ContestEntry, PostsThatFollowAnEmptyFirstPageCanBeEntered) {
+    server.hold(POSTS);
+    open(POST_GRID);
+    server.reply(POSTS, ok(Map{{"remain", 1}}));
+    release(POSTS);
+    EXPECT_TRUE(shows("立即拍摄"));
+    server.restore(POSTS);
+    release(POSTS);
+    tap("u1-p1.jpg");
+    tap("立即投稿");
+    EXPECT_EQ(server.count(CONTRIBUTE), 1);
+}
+
 TEST_F(ContestEntry, PullingTheGridDownClosesOnIOSOnly) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);

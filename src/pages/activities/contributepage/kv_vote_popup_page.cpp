@@ -32,7 +32,7 @@ std::string KVVotePopupPage::input(std::string_view key) const {
 void KVVotePopupPage::initView() {
     showTickets(0);
     Label sureVote = accentButton("投票").size(130, 45).onTap([this] { activityVoteAction(); });
-    voteView_
+    voteViwe_
         .add(Label("为TA投票").font(TITLE).color(BLACK).gravity(CenterHorizontal).marginTop(18),
              voteNumView_.font(14).color(BLACK.withAlpha(0.5)).gravity(CenterHorizontal).marginTop(230),
              sureVote.gravity(Bottom | CenterHorizontal).marginBottom(26))
@@ -41,7 +41,7 @@ void KVVotePopupPage::initView() {
         .radius(CARD_RADIUS)
         .swallowTaps();
     context_.window().add(
-        ZStack{voteView_.gravity(Center)}.fillParent().background(DIMMING).onTap([this] { closePage(); }));
+        ZStack{voteViwe_.gravity(Center)}.fillParent().background(DIMMING).onTap([this] { closePage(); }));
 }
 
 void KVVotePopupPage::requestUserTicket() {
@@ -61,7 +61,7 @@ void KVVotePopupPage::setUpVotesBtns(const Array& levels) {
     for (int place = 0; place < std::min(levels.size(), MAX_LEVELS); ++place) {
         const int column = place % COLUMNS;
         const int row = place / COLUMNS;
-        voteView_.add(newVotesBtn(levels.map(place + 1))
+        voteViwe_.add(newVotesBtn(levels.map(place + 1))
                           .size(width, CELL_HEIGHT)
                           .marginLeft(std::floor(FIRST_CELL.x + (width + CELL_GAP) * column))
                           .marginTop(FIRST_CELL.y + (CELL_HEIGHT + CELL_GAP) * row));

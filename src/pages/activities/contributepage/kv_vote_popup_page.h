@@ -36,7 +36,7 @@ private:
     /// The `voteLevel` of the selected cell.
     std::string selectType_;
 
-    ZStack voteView_;
+    ZStack voteViwe_;
     Label voteNumView_;
     /// Until a cell is selected, a label that is never shown.
     Label selectLabel_;

@@ -81,14 +81,11 @@ void ContributePage::addPage(const Map& data) {
     nextPageParams_ = data.text("nextPageParams");
 
     const Array records = data.array("list");
-    if (page_ == 0) {
-        list_.add(Map{{"itemType", TYPE_SHOT}});
-        tvShot_.gone(!records.empty());
-    } else if (records.empty()) {
-        // A reload shows the last cells anew, and so asks for more: after an empty page that would never end.
-        return;
-    }
+    // A reload shows the last cells anew, and so asks for more: after an empty page that would never end.
+    if (page_ > 0 && records.empty()) return;
+    if (page_ == 0) list_.add(Map{{"itemType", TYPE_SHOT}});
     list_.addAll(records);
+    tvShot_.gone(!records.empty());
     collectionView_.reload();
 }
 
