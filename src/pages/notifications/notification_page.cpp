@@ -108,7 +108,7 @@ void NotificationPage::handleData(const Map& data) {
     nextPageParams_ = data.text("nextPageParams");
     remain_ = data.integer("remain") == 1;
     const int shownBefore = cellDataList_.size();
-    autoLoadMore_ = !addCellData(data.array("lists"));
+    addCellData(data.array("lists"));
 
     if (std::exchange(isFirstPage_, false) && cellDataList_.empty()) {
         tableView_.gone();
@@ -118,7 +118,7 @@ void NotificationPage::handleData(const Map& data) {
     if (cellDataList_.size() > shownBefore) tableView_.reload();
 }
 
-bool NotificationPage::addCellData(const Array& items) {
+void NotificationPage::addCellData(const Array& items) {
     bool isBehindLoadMore = false;
     for (Map& item : items.maps()) {
         const std::string_view reuseId = reuseIdOf(item.integer("theme"));
@@ -126,7 +126,7 @@ bool NotificationPage::addCellData(const Array& items) {
         (isBehindLoadMore ? hideDataList_ : cellDataList_).add(item.put(KEY_REUSE_ID, reuseId));
         if (reuseId == CELL_TYPE_LOAD_MORE) isBehindLoadMore = true;
     }
-    return isBehindLoadMore;
+    autoLoadMore_ = !isBehindLoadMore;
 }
 
 void NotificationPage::showHeldRows(const Map& loadMoreItem) {

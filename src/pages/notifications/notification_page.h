@@ -18,8 +18,8 @@ private:
 
     void requestData();
     void handleData(const Map& data);
-    /// Tells whether a load-more item was among them.
-    bool addCellData(const Array& items);
+    /// Shows the items up to the first load-more item, and holds back those behind it.
+    void addCellData(const Array& items);
     void showHeldRows(const Map& loadMoreItem);
     void startReply(const Map& item);
     void postCountEvents();
