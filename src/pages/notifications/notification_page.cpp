@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "pages/common/empty_state.h"
 #include "pages/common/title_bar.h"
 #include "pages/notifications/cell/marker_cells.h"
 #include "pages/notifications/cell/notice_cells.h"
@@ -37,14 +38,6 @@ std::string_view reuseIdOf(std::int64_t theme) {
         case THEME_TEXT_BTN: return CELL_TYPE_TEXT_BTN;
         default: return {};
     }
-}
-
-View newEmptyView() {
-    return VStack{Image(hostImage("/s1/u/ehbehgfg/like_list_empty.png")).size(160, 120),
-                  Label("暂无校园互动").font(16).color(WHITE.withAlpha(0.8)).marginTop(20),
-                  Label("快去发布校园Kovira吧").font(14).color(TEXT_FAINT).margins(5, 0, 80, 0)}
-        .alignChildren(Center)
-        .fillParent();
 }
 
 }  // namespace
@@ -112,7 +105,7 @@ void NotificationPage::handleData(const Map& data) {
 
     if (std::exchange(isFirstPage_, false) && cellDataList_.empty()) {
         tableView_.gone();
-        contentView_.add(newEmptyView());
+        contentView_.add(emptyPanel("暂无校园互动", "快去发布校园Kovira吧"));
     }
     // A reload makes the last rows ask again, which after a page without rows might never end.
     if (cellDataList_.size() > shownBefore) tableView_.reload();

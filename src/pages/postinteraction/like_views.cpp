@@ -34,12 +34,4 @@ Label& asUserTag(Label& label, double sidePadding, double radius) {
         .priority(1);
 }
 
-VStack emptyColumn(Label description) {
-    return VStack{Image(hostImage("/s1/u/ehbehgfg/like_list_empty.png")).size(160, 120),
-                  Label("暂无内容").font(16).color(WHITE.withAlpha(0.8)).marginTop(20),
-                  description.font(14).color(TEXT_FAINT).marginTop(5)}
-        .alignChildren(CenterHorizontal)
-        .width(MatchParent);
-}
-
 }  // namespace kovira::postinteraction

@@ -29,7 +29,4 @@ private:
 /// Makes a label the chip beside a user's name, which keeps its width when the name is long.
 Label& asUserTag(Label& label, double sidePadding, double radius);
 
-/// The picture and title of a list that has nothing to show, above the given line.
-VStack emptyColumn(Label description);
-
 }  // namespace kovira::postinteraction

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/common/empty_state.h"
 #include "pages/postinteraction/like_request.h"
 #include "pages/postinteraction/like_views.h"
 
@@ -23,7 +24,7 @@ private:
 
     Label title_ = Label("点赞").font(16).bold();
     List listView_;
-    VStack emptyView_ = emptyColumn(Label("请稍候再试"));
+    VStack emptyView_ = emptyColumn("暂无内容", Label("请稍候再试"));
 };
 
 }  // namespace kovira::postinteraction::schoollikelist

@@ -49,16 +49,9 @@ void SpeakHistoryPage::onDestroy() {
 
 void SpeakHistoryPage::initView() {
     initAdapter();
-    emptyView_
-        .add(Image(hostImage("/s1/u/ehbehgfg/like_list_empty.png")).size(160, 120),
-             Label("暂时没有喊话记录").font(ROW_TITLE).marginTop(16),
-             Label("快去对TA喊话吧").font(14).color(TEXT_FAINT).margins(6, 0, 80, 0))
-        .alignChildren(Center)
-        .background(GROUND)
-        .hidden();
     tableView_.padding(0, 0, context_.window().safeArea().bottom, 0);
     context_.window().add(
-        VStack{titleBar(), ZStack{tableView_.fillParent(), emptyView_.fillParent()}.fillParent()}.fillParent());
+        VStack{titleBar(), ZStack{tableView_.fillParent(), emptyView_.hidden()}.fillParent()}.fillParent());
 }
 
 View SpeakHistoryPage::titleBar() {

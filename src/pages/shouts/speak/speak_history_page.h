@@ -2,6 +2,7 @@
 
 #include "host/media/kv_audio_player.h"
 #include "pages/common/avatar.h"
+#include "pages/common/empty_state.h"
 #include "pages/common/kit.h"
 #include "pages/shouts/speak/playing_helper.h"
 
@@ -59,7 +60,7 @@ private:
     Image ivAvatar_ = roundImage(28);
     Label tvName_ = Label().font(16).bold().ellipsis(Ellipsis::Middle);
     List tableView_;
-    VStack emptyView_;
+    VStack emptyView_ = emptyPanel("暂时没有喊话记录", "快去对TA喊话吧");
 
     std::string remoteId_;
     /// The friend's name without the user's remark.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pages/postinteraction/like_views.h"
+#include "pages/common/empty_state.h"
 
 namespace kovira::postinteraction::feedcomment {
 namespace {
@@ -22,7 +22,7 @@ void TipsCell::init(Cell cell) {
 }
 
 void EmptyCell::build(Cell cell) {
-    cell.add(emptyColumn(descView_).marginTop(std::floor(context_.device().screenHeight(800) / 12.3)));
+    cell.add(emptyColumn("暂无内容", descView_).marginTop(std::floor(context_.device().screenHeight(800) / 12.3)));
 }
 
 }  // namespace kovira::postinteraction::feedcomment
