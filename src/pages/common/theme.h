@@ -38,6 +38,8 @@ inline constexpr Font CAPTION{13};
 
 inline constexpr double SIDE_MARGIN = 15;
 inline constexpr double CARD_RADIUS = 20;
+/// Of the wide button at the foot of a page or a sheet.
+inline constexpr double BUTTON_RADIUS = 15;
 
 /// A capsule in the accent colour, for the step that a page proposes. It has no size of its own.
 Label accentButton(std::string_view title = {});

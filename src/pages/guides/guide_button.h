@@ -7,7 +7,6 @@
 namespace kovira::guides {
 
 inline constexpr double BUTTON_HEIGHT = 60;
-inline constexpr double BUTTON_RADIUS = 15;
 /// Of the titles and the buttons.
 inline constexpr Font STRONG{16, FontWeight::Bold};
 

@@ -6,6 +6,7 @@
 #include "pages/activities/contributepage/guide/system_guide_page.h"
 #include "pages/activities/contributepage/kv_vote_popup_page.h"
 #include "pages/activities/contributepage/success_page.h"
+#include "pages/common/dimmed.h"
 
 namespace kovira::activities::contributepage {
 namespace {
@@ -28,9 +29,10 @@ Bundle bundle() {
         .version = "1.0.0",
         .entries =
             {
-                {"contributeGuideIndexNuv", "高校战投稿引导", build<ContributeGuidePage>, Presentation::dialog()},
-                {"friendGuideIndexNuv", "高校战朋友邀请", build<FriendGuidePage>, Presentation::dialog()},
-                {"systemGuideIndexNuv", "高校战活动介绍", build<SystemGuidePage>, Presentation::dialog()},
+                {"contributeGuideIndexNuv", "高校战投稿引导", dimmed(build<ContributeGuidePage>),
+                 Presentation::dialog()},
+                {"friendGuideIndexNuv", "高校战朋友邀请", dimmed(build<FriendGuidePage>), Presentation::dialog()},
+                {"systemGuideIndexNuv", "高校战活动介绍", dimmed(build<SystemGuidePage>), Presentation::dialog()},
                 {"contributeIndexNuv", "高校战投稿", build<ContributePage>, Presentation::sheet().withIndicator()},
                 {SuccessPage::MODULE, "投稿完成", successMain, Presentation::sheet(SuccessPage::HEIGHT)},
                 {"votePopupIndexNuv", "为TA投票", build<KVVotePopupPage>, Presentation::dialog()},

@@ -10,7 +10,6 @@ inline constexpr const char* MERGE_PLACEHOLDER_IMG = "/s1/u/ehbehgfg/16987394879
 /// Of titles and buttons.
 inline constexpr Font HEADING{16, FontWeight::Bold};
 inline constexpr double BUTTON_HEIGHT = 60;
-inline constexpr double BUTTON_RADIUS = 15;
 /// From a screen's last button down to the home indicator.
 inline constexpr double BUTTON_GAP = 20;
 

@@ -8,6 +8,7 @@
 #include "pages/activities/scrapingactivity/make/make_scratch_page.h"
 #include "pages/activities/scrapingactivity/make/red_wallet_page.h"
 #include "pages/activities/scrapingactivity/share_page.h"
+#include "pages/common/dimmed.h"
 
 namespace kovira::activities::scrapingactivity {
 namespace {
@@ -15,12 +16,6 @@ namespace {
 template <class Page>
 void build(Context& context) {
     context.make<Page>().build();
-}
-
-/// The notice has no backdrop of its own, and a dialog's window is transparent.
-void awardFailMain(Context& context) {
-    context.window().add(View().fillParent().background(DIMMING));
-    build<AwardFailPage>(context);
 }
 
 }  // namespace
@@ -40,7 +35,7 @@ Bundle bundle() {
                 {"inviteIndexNuv", "邀请朋友玩刮刮乐", build<InvitePage>, Presentation::sheet(InvitePage::HEIGHT)},
                 {"shareIndexNuv", "分享刮刮乐", build<SharePage>, Presentation::sheet(SharePage::HEIGHT)},
                 {"awardIndexNuv", "开奖人", build<AwardPage>, Presentation::sheet()},
-                {"awardFailIndexNuv", "红包发放失败", awardFailMain, Presentation::dialog()},
+                {"awardFailIndexNuv", "红包发放失败", dimmed(build<AwardFailPage>), Presentation::dialog()},
             },
     };
 }

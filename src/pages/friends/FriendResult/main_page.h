@@ -39,7 +39,7 @@ private:
     Label nameView_ = Label().font(HEADLINE);
     Label infoView_ = Label().font(BODY).color(TEXT_SECONDARY).lines(2).align(Center);
     Label btnInfoView_ = Label().font(14).color(TEXT_FAINT).lines(2).lineSpacing(3).align(Center);
-    Label btnView_ = accentButton();
+    Label btnView_ = accentButton().radius(BUTTON_RADIUS);
 };
 
 }  // namespace kovira::friends::friendresult

@@ -54,7 +54,7 @@ void ActiveSuccessPage::initView(const Map& activation) {
     Label title = Label(activation.text("title")).font(HEADLINE);
     Label desc = Label(activation.text("text")).font(14).color(TEXT_SECONDARY).lines(2).align(Center);
     View fade = View().size(MatchParent, FADE_HEIGHT).gradient(GROUND.withAlpha(0), GROUND, Direction::TopToBottom);
-    Label button = accentButton("去邀请").onTap([this] { invite(); });
+    Label button = accentButton("去邀请").radius(BUTTON_RADIUS).onTap([this] { invite(); });
 
     context_.window().add(ZStack{
         VStack{title.marginTop(30), desc.maxHeight(50).margins(8, 0, 24, 0), initListView().fillParent()}

@@ -13,7 +13,7 @@ struct QualifyDialog {
     Image ivLogo = Image(hostImage("/s1/u/ehbehgfg/ic_expand_logo.webp")).size(300, 190).fit();
     Label tvTitle = Label().font(HEADLINE);
     Label tvDesc = Label().font(BODY).color(TEXT_SECONDARY).lines(3).align(Center);
-    Label tvBtn = accentButton();
+    Label tvBtn = accentButton().radius(BUTTON_RADIUS);
 };
 
 /// Tells the user that they may upgrade their friend slots. Its button activates the upgrade.

@@ -31,7 +31,7 @@ struct AcceptRequestView {
     Label tvReason = Label().font(BODY).lines(0).align(Center);
     VStack reasonContainer;
     std::array<RecView, 3> recViews;
-    Label tvOk = accentButton();
+    Label tvOk = accentButton().radius(BUTTON_RADIUS);
     Label tvCancel = Label().font(16).color(TEXT_SECONDARY).align(Center);
     VStack contentView;
 

@@ -1,5 +1,6 @@
 #include "host/shell/bundle.h"
 
+#include "pages/common/dimmed.h"
 #include "pages/friends/requestdialog/accept_request_page.h"
 #include "pages/friends/requestdialog/send_request_page.h"
 
@@ -22,7 +23,7 @@ Bundle bundle() {
         .id = 1003607,
         .version = "2.1.0",
         .entries = {{"AcceptIndexNuv", "朋友申请", acceptMain, Presentation::dialog()},
-                    {"SendIndexNuv", "通过口令添加朋友", sendMain, Presentation::dialog()}},
+                    {"SendIndexNuv", "通过口令添加朋友", dimmed(sendMain), Presentation::dialog()}},
     };
 }
 

@@ -38,7 +38,7 @@ private:
     Array listData_ = dataMap_.array("userList");
     std::string source_ = context_.window().extraInitMap().text("from", "window");
     List listView_;
-    Label inviteBtn_ = accentButton().radius(15).size(MatchParent, 60);
+    Label inviteBtn_ = accentButton().radius(BUTTON_RADIUS).size(MatchParent, 60);
 };
 
 }  // namespace kovira::groups::groupinvitedialog

@@ -69,6 +69,7 @@ void SelectFriendPage::buildAdapter() {
 View SelectFriendPage::buildConfimBtn() {
     const double iosMargin = isIPhoneX(context_) ? 40 : 20;
     return accentButton("确定")
+        .radius(BUTTON_RADIUS)
         .size(MatchParent, 60)
         .gravity(Bottom)
         .margins(0, SIDE_MARGIN, context_.isIOS() ? iosMargin : 27, SIDE_MARGIN)
