@@ -41,8 +41,6 @@ QNetworkRequest postRequest(const std::string& url, std::size_t length) {
     request.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(length));
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // Ahead of the pictures that wait for the same host.
-    request.setPriority(QNetworkRequest::HighPriority);
     return request;
 }
 
@@ -72,7 +70,10 @@ struct Network::Request : std::enable_shared_from_this<Request> {
 };
 
 Network::Network(Scheduler& scheduler, Options options)
-    : scheduler_(scheduler), options_(std::move(options)), manager_(std::make_unique<QNetworkAccessManager>()) {}
+    : scheduler_(scheduler),
+      options_(std::move(options)),
+      manager_(std::make_unique<QNetworkAccessManager>()),
+      poster_(std::make_unique<QNetworkAccessManager>()) {}
 
 Network::~Network() {
     cancelAll();
@@ -85,7 +86,7 @@ void Network::post(const std::string& url, std::string body, HttpTransport::Comp
     if (!isAllowedApiHost(url)) return finish(request, std::nullopt);
 
     request.body = std::make_unique<OneShotBody>(body);
-    QNetworkReply* reply = manager_->post(postRequest(url, body.size()), request.body.get());
+    QNetworkReply* reply = poster_->post(postRequest(url, body.size()), request.body.get());
     QTimer::singleShot(options_.timeout, reply, &QNetworkReply::abort);
     receive(request, reply, MAX_REPLY_BYTES, arrivedWhole);
 }

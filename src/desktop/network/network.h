@@ -54,6 +54,8 @@ private:
     Scheduler& scheduler_;
     Options options_;
     std::unique_ptr<QNetworkAccessManager> manager_;
+    /// Posts have connections of their own, so that none waits behind a screenful of pictures.
+    std::unique_ptr<QNetworkAccessManager> poster_;
     std::unordered_set<std::shared_ptr<Request>> requests_;
 };
 
