@@ -26,3 +26,8 @@ endif()
 # With other linkers, traces lose their line numbers.
 find_program(MOLD mold REQUIRED)
 add_link_options(-fuse-ld=mold)
+
+if(KOVIRA_SANITIZE)
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
+    link_libraries(sanitizer_options)
+endif()

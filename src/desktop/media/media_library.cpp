@@ -5,17 +5,6 @@
 #include <QString>
 #include <mutex>
 
-#ifdef __SANITIZE_ADDRESS__
-/// Qt 6.4 never frees the FFmpeg reader that it makes for a clip in memory.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libavutil.so\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
-
 namespace kovira::desktop {
 namespace {
 
