@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <malloc.h>
+
 #include "app/app.h"
 #include "app/bad_input.h"
 #include "app/command.h"
@@ -19,6 +21,12 @@ namespace {
 constexpr std::string_view NO_DISPLAY =
     "there is no display to open a window on. For a screenshot instead, run: "
     "scripts/run open KVHomeMainPage --screenshot home.png";
+
+/// Left to itself, the allocator raises this threshold, and each thread then keeps the memory of pictures long freed.
+void returnLargeBlocksWhenFreed() {
+    constexpr int LARGE_BLOCK_BYTES = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
 
 void complain(std::string_view text) {
     std::cerr << "kovira: " << text << '\n';
@@ -140,6 +148,7 @@ ExitCode obey(const Command& command, std::vector<Bundle> bundles) {
 }  // namespace
 
 ExitCode run(int argc, const char* const* argv, std::vector<Bundle> bundles) {
+    returnLargeBlocksWhenFreed();
     try {
         return obey(Command::parse(argc, argv), std::move(bundles));
     } catch (const BadInput& error) {
