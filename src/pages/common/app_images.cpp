@@ -21,4 +21,16 @@ std::string closeIcon() {
     return hostImage("/s1/u/ggicigjjh/close.png");
 }
 
+std::string barCloseIcon() {
+    return hostImage("/s1/u/hfbahhidf/vc_close_icon.png");
+}
+
+std::string lockIcon() {
+    return hostImage("/s1/u/ffdjfcjaj/icon_feedMini_visible_lock.png");
+}
+
+std::string selectIcon(bool isSelected) {
+    return hostImage(isSelected ? "/s1/u/bcajcjihj/item_select.png" : "/s1/u/bcajcjihj/item_unselect.png");
+}
+
 }  // namespace kovira

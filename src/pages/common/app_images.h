@@ -20,5 +20,11 @@ std::string loadingPlaceholder(const Context& context);
 /// The white cross that closes a sheet.
 std::string closeIcon();
 inline constexpr double CLOSE_ICON_SIDE = 22;
+/// Closes a page from its title bar. The picture brings its own margin.
+std::string barCloseIcon();
+/// Marks the tile of a post that not everyone may see.
+std::string lockIcon();
+/// The mark of a row that can be chosen.
+std::string selectIcon(bool isSelected);
 
 }  // namespace kovira

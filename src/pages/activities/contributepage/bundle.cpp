@@ -6,15 +6,11 @@
 #include "pages/activities/contributepage/guide/system_guide_page.h"
 #include "pages/activities/contributepage/kv_vote_popup_page.h"
 #include "pages/activities/contributepage/success_page.h"
+#include "pages/common/build_page.h"
 #include "pages/common/dimmed.h"
 
 namespace kovira::activities::contributepage {
 namespace {
-
-template <class Page>
-void build(Context& context) {
-    context.make<Page>().build();
-}
 
 void successMain(Context& context) {
     context.make<SuccessPage>(context.window().extraInitMap().text("feedId")).onCreate();
@@ -29,13 +25,13 @@ Bundle bundle() {
         .version = "1.0.0",
         .entries =
             {
-                {"contributeGuideIndexNuv", "高校战投稿引导", dimmed(build<ContributeGuidePage>),
+                {"contributeGuideIndexNuv", "高校战投稿引导", dimmed(buildPage<ContributeGuidePage>),
                  Presentation::dialog()},
-                {"friendGuideIndexNuv", "高校战朋友邀请", dimmed(build<FriendGuidePage>), Presentation::dialog()},
-                {"systemGuideIndexNuv", "高校战活动介绍", dimmed(build<SystemGuidePage>), Presentation::dialog()},
-                {"contributeIndexNuv", "高校战投稿", build<ContributePage>, Presentation::sheet().withIndicator()},
+                {"friendGuideIndexNuv", "高校战朋友邀请", dimmed(buildPage<FriendGuidePage>), Presentation::dialog()},
+                {"systemGuideIndexNuv", "高校战活动介绍", dimmed(buildPage<SystemGuidePage>), Presentation::dialog()},
+                {"contributeIndexNuv", "高校战投稿", buildPage<ContributePage>, Presentation::sheet().withIndicator()},
                 {SuccessPage::MODULE, "投稿完成", successMain, Presentation::sheet(SuccessPage::HEIGHT)},
-                {"votePopupIndexNuv", "为TA投票", build<KVVotePopupPage>, Presentation::dialog()},
+                {"votePopupIndexNuv", "为TA投票", buildPage<KVVotePopupPage>, Presentation::dialog()},
             },
     };
 }

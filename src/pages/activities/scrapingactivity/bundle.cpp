@@ -8,17 +8,10 @@
 #include "pages/activities/scrapingactivity/make/make_scratch_page.h"
 #include "pages/activities/scrapingactivity/make/red_wallet_page.h"
 #include "pages/activities/scrapingactivity/share_page.h"
+#include "pages/common/build_page.h"
 #include "pages/common/dimmed.h"
 
 namespace kovira::activities::scrapingactivity {
-namespace {
-
-template <class Page>
-void build(Context& context) {
-    context.make<Page>().build();
-}
-
-}  // namespace
 
 Bundle bundle() {
     return {
@@ -27,15 +20,16 @@ Bundle bundle() {
         .version = "1.0.0",
         .entries =
             {
-                {"makeIndexNuv", "制作刮刮乐", build<MakeScratchPage>, Presentation::sheet().withIndicator()},
-                {"customTextIndexNuv", "自定义奖励", build<KVCustomTextView>, Presentation::sheet()},
-                {"redWalletIndexNuv", "取消官方奖励", build<RedWalletPage>, Presentation::sheet(RedWalletPage::HEIGHT)},
-                {"guagualeIndexNuv", "收到刮刮乐", build<GuaGuaAlertPage>, Presentation::dialog()},
+                {"makeIndexNuv", "制作刮刮乐", buildPage<MakeScratchPage>, Presentation::sheet().withIndicator()},
+                {"customTextIndexNuv", "自定义奖励", buildPage<KVCustomTextView>, Presentation::sheet()},
+                {"redWalletIndexNuv", "取消官方奖励", buildPage<RedWalletPage>,
+                 Presentation::sheet(RedWalletPage::HEIGHT)},
+                {"guagualeIndexNuv", "收到刮刮乐", buildPage<GuaGuaAlertPage>, Presentation::dialog()},
                 {"indexNuv", "刮刮乐（空入口）"},
-                {"inviteIndexNuv", "邀请朋友玩刮刮乐", build<InvitePage>, Presentation::sheet(InvitePage::HEIGHT)},
-                {"shareIndexNuv", "分享刮刮乐", build<SharePage>, Presentation::sheet(SharePage::HEIGHT)},
-                {"awardIndexNuv", "开奖人", build<AwardPage>, Presentation::sheet()},
-                {"awardFailIndexNuv", "红包发放失败", dimmed(build<AwardFailPage>), Presentation::dialog()},
+                {"inviteIndexNuv", "邀请朋友玩刮刮乐", buildPage<InvitePage>, Presentation::sheet(InvitePage::HEIGHT)},
+                {"shareIndexNuv", "分享刮刮乐", buildPage<SharePage>, Presentation::sheet(SharePage::HEIGHT)},
+                {"awardIndexNuv", "开奖人", buildPage<AwardPage>, Presentation::sheet()},
+                {"awardFailIndexNuv", "红包发放失败", dimmed(buildPage<AwardFailPage>), Presentation::dialog()},
             },
     };
 }

@@ -1,5 +1,6 @@
 #include "pages/groups/GroupManager/common.h"
 
+#include "pages/common/app_images.h"
 #include "pages/common/title_bar.h"
 
 namespace kovira::groups::groupmanager {
@@ -15,9 +16,7 @@ void RoomAction::post(Context& context, const Map& params, const Completion& com
 }
 
 View navView(Context& context, std::string_view title) {
-    return TitleBar(context, title).leading(hostImage("/s1/u/hfbahhidf/vc_close_icon.png"), 45, [&context] {
-        context.navigator().close();
-    });
+    return TitleBar(context, title).leading(barCloseIcon(), 45, [&context] { context.navigator().close(); });
 }
 
 }  // namespace kovira::groups::groupmanager

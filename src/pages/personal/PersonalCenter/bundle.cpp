@@ -1,5 +1,6 @@
 #include "host/shell/bundle.h"
 
+#include "pages/common/build_page.h"
 #include "pages/personal/PersonalCenter/changeusername/kv_change_user_name.h"
 #include "pages/personal/PersonalCenter/editInformation/kv_edit_information.h"
 #include "pages/personal/PersonalCenter/entries.h"
@@ -8,14 +9,6 @@
 #include "pages/personal/PersonalCenter/secondaryGeneralSettings/kv_secondary_general_settings.h"
 
 namespace kovira::personal::personalcenter {
-namespace {
-
-template <class Page>
-void initViews(Context& context) {
-    context.make<Page>().build();
-}
-
-}  // namespace
 
 Bundle bundle() {
     // None of these has a control that closes it.
@@ -24,11 +17,11 @@ Bundle bundle() {
         .folder = BUNDLE_FOLDER,
         .id = BUNDLE_ID,
         .version = "4.2.0",
-        .entries = {{"personalCenterIndexNuv", "设置", initViews<home::KVPersonalCenter>, sheet},
-                    {GROUPS_ENTRY, "通用设置", initViews<groups::KVGeneralSettings>, sheet},
-                    {SWITCHES_ENTRY, "设置开关", initViews<switches::KVSecondaryGeneralSettings>, sheet},
-                    {"editInformationIndexNuv", "编辑资料", initViews<edit::KVEditInformation>, Presentation::page()},
-                    {"changeusernameIndexNuv", "修改昵称", initViews<KVChangeUserName>, sheet}},
+        .entries = {{"personalCenterIndexNuv", "设置", buildPage<home::KVPersonalCenter>, sheet},
+                    {GROUPS_ENTRY, "通用设置", buildPage<groups::KVGeneralSettings>, sheet},
+                    {SWITCHES_ENTRY, "设置开关", buildPage<switches::KVSecondaryGeneralSettings>, sheet},
+                    {"editInformationIndexNuv", "编辑资料", buildPage<edit::KVEditInformation>, Presentation::page()},
+                    {"changeusernameIndexNuv", "修改昵称", buildPage<KVChangeUserName>, sheet}},
         .routes = {{"KVPersonalSettingCenter", "personalCenterIndexNuv"},
                    {"KVEditInformation", "editInformationIndexNuv"},
                    {"EditNamePage", "changeusernameIndexNuv"}},

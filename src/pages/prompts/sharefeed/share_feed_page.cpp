@@ -1,5 +1,6 @@
 #include "pages/prompts/sharefeed/share_feed_page.h"
 
+#include "pages/common/app_images.h"
 #include "pages/common/page_frame.h"
 #include "pages/prompts/sharefeed/share_feed_api.h"
 #include "pages/prompts/sharefeed/share_feed_cell.h"
@@ -33,10 +34,9 @@ void ShareFeedPage::initView() {
 }
 
 View ShareFeedPage::navView() {
-    return ZStack{Image(hostImage("/s1/u/hfbahhidf/vc_close_icon.png"))
-                      .size(BAR_HEIGHT, BAR_HEIGHT)
-                      .marginLeft(SIDE_MARGIN)
-                      .onTap([this] { context_.navigator().close(); }),
+    return ZStack{Image(barCloseIcon()).size(BAR_HEIGHT, BAR_HEIGHT).marginLeft(SIDE_MARGIN).onTap([this] {
+                      context_.navigator().close();
+                  }),
                   Label("分享").font(16).bold().gravity(Center)}
         .size(MatchParent, BAR_HEIGHT);
 }

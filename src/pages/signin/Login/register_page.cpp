@@ -3,6 +3,7 @@
 #include "host/native/kv_crop_view_manage.h"
 #include "host/native/kv_login_manager.h"
 #include "pages/common/event_names.h"
+#include "pages/common/failure_message.h"
 #include "pages/common/page_frame.h"
 #include "pages/signin/common_view.h"
 #include "pages/signin/register_flow.h"
@@ -100,7 +101,7 @@ void RegisterPage::profileSkip(const std::string& name) {
 }
 
 void RegisterPage::showFailure(const HttpResult& result) {
-    toastUnlessEmpty(context_, result.error.text("em", "网络错误"));
+    toastUnlessEmpty(context_, result.error.text("em", NETWORK_FAULT));
 }
 
 void RegisterPage::regGuide() {

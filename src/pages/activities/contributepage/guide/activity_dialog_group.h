@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/activities/contributepage/common.h"
+#include "pages/common/app_images.h"
 #include "pages/common/tick_row.h"
 
 namespace kovira::activities::contributepage {
@@ -40,9 +41,7 @@ private:
 
     ZStack root_;
     Label checkText_ = Label().font(14).color(TEXT_SECONDARY);
-    TickRow checkRow_{checkText_,
-                      {.tickedIcon = hostImage("/s1/u/bcajcjihj/item_select.png"),
-                       .untickedIcon = hostImage("/s1/u/bcajcjihj/item_unselect.png")}};
+    TickRow checkRow_{checkText_, {.tickedIcon = selectIcon(true), .untickedIcon = selectIcon(false)}};
 };
 
 }  // namespace kovira::activities::contributepage

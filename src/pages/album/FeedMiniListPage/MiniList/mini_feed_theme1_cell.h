@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/album/FeedMiniListPage/post_tile.h"
+#include "pages/common/app_images.h"
 #include "pages/common/kit.h"
 
 namespace kovira::album::feedminilistpage {
@@ -16,7 +17,7 @@ public:
 private:
     Context& context_;
     Image picture_ = Image().fillParent().radius(TILE_RADIUS);
-    Image lock_ = Image(hostImage("/s1/u/ffdjfcjaj/icon_feedMini_visible_lock.png")).size(17, 17);
+    Image lock_ = Image(lockIcon()).size(17, 17);
     Label duration_ = durationLabel();
 };
 

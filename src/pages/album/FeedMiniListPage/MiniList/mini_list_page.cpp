@@ -6,6 +6,7 @@
 #include "pages/album/FeedMiniListPage/MiniList/mini_feed_theme1_cell.h"
 #include "pages/album/FeedMiniListPage/MiniList/mini_list_view_cell.h"
 #include "pages/album/FeedMiniListPage/memory_events.h"
+#include "pages/common/app_images.h"
 #include "pages/common/page_frame.h"
 #include "pages/common/post_grid/month_cell.h"
 #include "pages/common/post_grid/year_cell.h"
@@ -61,9 +62,7 @@ void MiniListPage::initView() {
 
 View MiniListPage::initNavView() {
     return ZStack{
-        Image(hostImage("/s1/u/hfbahhidf/vc_close_icon.png")).size(45, 45).gravity(CenterVertical).onTap([this] {
-            context_.navigator().close();
-        }),
+        Image(barCloseIcon()).size(45, 45).gravity(CenterVertical).onTap([this] { context_.navigator().close(); }),
         Label("相册").font(TITLE).gravity(Center)}
         .size(MatchParent, NAV_HEIGHT);
 }

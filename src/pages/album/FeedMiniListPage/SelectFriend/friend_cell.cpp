@@ -1,5 +1,7 @@
 #include "pages/album/FeedMiniListPage/SelectFriend/friend_cell.h"
 
+#include "pages/common/app_images.h"
+
 namespace kovira::album::feedminilistpage {
 
 void FriendCell::build(Cell cell) {
@@ -14,7 +16,7 @@ void FriendCell::fillData(const Map& record) {
     const bool isSelect = record.boolean(KEY_IS_SELECT);
     avatar_.url(user.text("avatar")).ring(isSelect ? ACCENT : OUTLINE);
     name_.text(user.text("name"));
-    select_.url(hostImage(isSelect ? "/s1/u/bcajcjihj/item_select.png" : "/s1/u/bcajcjihj/item_unselect.png"));
+    select_.url(selectIcon(isSelect));
 }
 
 }  // namespace kovira::album::feedminilistpage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/media/kv_glass_effect_view.h"
+#include "pages/common/app_images.h"
 #include "pages/profile/profile/profile_helper.h"
 
 namespace kovira::profile::profile {
@@ -21,7 +22,7 @@ private:
     ZStack root_;
     Image imageView_;
     View maskView_;
-    Image visibleImageView_{hostImage("/s1/u/ffdjfcjaj/icon_feedMini_visible_lock.png")};
+    Image visibleImageView_{lockIcon()};
 };
 
 /// A video post: a photo's tile with the play mark.
