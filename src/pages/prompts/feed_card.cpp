@@ -1,5 +1,7 @@
 #include "pages/prompts/feed_card.h"
 
+#include <algorithm>
+
 #include "host/native/basic_alert.h"
 
 namespace kovira::prompts {
@@ -9,7 +11,9 @@ Image officialAvatar(double diameter) {
 }
 
 Size screenSize(Context& context) {
-    return context.device().screenSize.value_or(context.window().size());
+    constexpr double WIDEST = 0.62;
+    const Size screen = context.device().screenSize.value_or(context.window().size());
+    return {std::min(screen.width, WIDEST * screen.height), screen.height};
 }
 
 ZStack cardFrame(double screenWidth) {

@@ -9,7 +9,8 @@ namespace kovira::prompts {
 inline constexpr const char* OFFICIAL_NAME = "Kovira官方小助手";
 Image officialAvatar(double diameter);
 
-/// The screen's size, or that of the card's window on a host that does not tell.
+/// The screen's size, or that of the card's window on a host that does not tell. A card's height follows from this
+/// width, so a screen wider than any phone's counts as narrower: the card would not fit on it.
 Size screenSize(Context& context);
 
 /// The rounded card, still empty.
