@@ -1,6 +1,7 @@
 #include "sample/api.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 #include "sample/template/data_set.h"
@@ -75,11 +76,11 @@ Map Api::answer(std::string_view path, const Map& params) {
     std::vector<Reply> replies;
     for (const auto& [source, scope] : shared_->data.find(REPLIES, path)) {
         for (const Source& reply : source.oneOrMany()) {
-            replies.emplace_back(reply, scope.with("params", params.clone()));
+            replies.push_back({reply, scope.with("params", params.clone())});
         }
     }
     // Conditions go first, so that one file can answer a special case of another's path.
-    std::ranges::stable_partition(replies, &Reply::isConditional);
+    std::stable_partition(replies.begin(), replies.end(), std::mem_fn(&Reply::isConditional));
     const auto reply = std::ranges::find_if(replies, &Reply::applies);
     return reply != replies.end() ? reply->give() : envelope(NOT_FOUND, "接口不存在", {});
 }

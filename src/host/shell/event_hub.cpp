@@ -12,7 +12,8 @@ void EventHub::post(std::string_view name, const Map& envelope) {
 }
 
 void EventHub::listen(Context& page, std::string_view name, EventBus::Listener listener) {
-    subscriptions_.push_back(std::make_shared<Subscription>(page, std::string(name), std::move(listener)));
+    subscriptions_.push_back(
+        std::make_shared<Subscription>(Subscription{page, std::string(name), std::move(listener)}));
 }
 
 void EventHub::removeListeners(const Context& page, std::string_view name) {

@@ -44,7 +44,7 @@ Timer PageRuntime::repeat(double interval, long count, std::function<void()> cal
 
     std::erase_if(repetitions_, [](const auto& repetition) { return !repetition->isRunning; });
     const auto repetition =
-        std::make_shared<Repetition>(std::max(SHORTEST_INTERVAL, interval), count, std::move(callback));
+        std::make_shared<Repetition>(Repetition{std::max(SHORTEST_INTERVAL, interval), count, std::move(callback)});
     repetitions_.push_back(repetition);
     scheduleTick(repetition);
     return Timer(std::shared_ptr<bool>(repetition, &repetition->isRunning));
