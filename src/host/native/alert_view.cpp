@@ -24,12 +24,12 @@ bool isCancel(const AlertAction& action) {
 }
 
 Actions cancelFirst(Actions actions) {
-    std::ranges::stable_partition(actions, isCancel);
+    std::stable_partition(actions.begin(), actions.end(), isCancel);
     return actions;
 }
 
 Actions cancelLast(Actions actions) {
-    std::ranges::stable_partition(actions, std::not_fn(isCancel));
+    std::stable_partition(actions.begin(), actions.end(), std::not_fn(isCancel));
     return actions;
 }
 
