@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/native/palette.h"
+#include "host/value/text.h"
 #include "host/view/label.h"
 #include "host/view/stack.h"
 
@@ -21,6 +22,11 @@ constexpr double WIDEST_SHEET = 480;
 
 bool isCancel(const AlertAction& action) {
     return action.style == ActionStyle::Cancel;
+}
+
+bool fitsHalfAnAlert(const AlertAction& action) {
+    constexpr int MOST_CHARACTERS = 7;
+    return characterCount(action.title) <= MOST_CHARACTERS;
 }
 
 Actions cancelFirst(Actions actions) {
@@ -103,13 +109,14 @@ View iosAlert(const AlertContent& content) {
                                    .spacing(6)
                                    .width(MatchParent)
                                    .padding(20, 16, 20, 16));
-    if (content.actions.size() == 2) {
+    const bool isPair = content.actions.size() == 2;
+    if (isPair && std::ranges::all_of(content.actions, fitsHalfAnAlert)) {
         const Actions pair = cancelFirst(content.actions);
         alert.add(divider(), HStack{row(pair.front()).width(0).weight(1), divider().size(HAIRLINE, MatchParent),
                                     row(pair.back()).width(0).weight(1)}
                                  .width(MatchParent));
     } else {
-        for (const AlertAction& action : cancelLast(content.actions)) {
+        for (const AlertAction& action : isPair ? cancelFirst(content.actions) : cancelLast(content.actions)) {
             alert.add(divider(), row(action));
         }
     }
