@@ -47,10 +47,18 @@ HttpResult resultOf(const std::optional<std::string>& body) {
 HttpClient::HttpClient(Context& context, std::string_view basePath)
     : context_(context), baseUrl_(join(context.addresses().apiHost, basePath)) {}
 
-void HttpClient::post(std::string_view path, const Map& params, Completion completion) const {
-    auto complete = [page = context_.lease(),
-                     completion = std::move(completion)](const std::optional<std::string>& body) {
-        if (completion) page->run([&] { completion(resultOf(body)); });
+void HttpClient::post(std::string_view path, const Map& params, Completion onAnswer, Settled onSettled) const {
+    if (!onAnswer && !onSettled) return exchange(path, params, {});
+    exchange(path, params,
+             [onAnswer = std::move(onAnswer), onSettled = std::move(onSettled)](const HttpResult& result) {
+                 if (onSettled) onSettled();
+                 if (onAnswer && result.hasResponse) onAnswer(result);
+             });
+}
+
+void HttpClient::exchange(std::string_view path, const Map& params, Completion onEnd) const {
+    auto complete = [page = context_.lease(), onEnd = std::move(onEnd)](const std::optional<std::string>& body) {
+        if (onEnd) page->run([&] { onEnd(resultOf(body)); });
     };
     context_.transport().post(join(baseUrl_, path), toJson(params), std::move(complete));
 }
