@@ -248,6 +248,9 @@ TEST_F(SchoolSearch, ASaveLeadsWhereItsReplySays) {
     const std::pair<Map, Route> cases[] = {
         {{{"showFriendUpdate", next}, {"publicGuidePop", prompt}}, {"Next", {{"a", 1}, {"extraInitMap", prompt}}}},
         {{{"showFriendUpdate", next}}, {"Next", {{"a", 1}}}},
+        {{{"showFriendUpdate", R"({"pageName":"Next","param":"{\"a\":1}","from":"server"})"},
+          {"publicGuidePop", prompt}},
+         {"Next", {{"a", 1}, {"extraInitMap", prompt}}, {{"from", "server"}}}},
         {{{"showFriendUpdate", R"({"pageName":"Next"})"}, {"publicGuidePop", prompt}}, {"Next"}},
         {{{"showFriendUpdate", "[]"}, {"publicGuidePop", prompt}}, publicPrompt},
         {{{"publicGuidePop", prompt}}, publicPrompt},
@@ -264,6 +267,7 @@ TEST_F(SchoolSearch, ASaveLeadsWhereItsReplySays) {
             ASSERT_THAT(journal.routes, SizeIs(route.empty() ? 0 : 1)) << data;
             if (route.empty()) continue;
             EXPECT_THAT(opened(route.pageName), ElementsAre(route.param));
+            EXPECT_EQ(journal.routes.back().rest, route.rest);
         }
     }
 }

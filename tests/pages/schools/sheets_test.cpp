@@ -120,5 +120,13 @@ TEST_F(SchoolPrompts, TheAwardReportsItselfAndGivesWayToItsRoute) {
     EXPECT_THAT(opened("FriendList"), ElementsAre(Map{{"source", "school_award"}}));
 }
 
+TEST_F(SchoolPrompts, TheAwardsRouteOpensWholeWhenItsParametersComeAsText) {
+    const char* route = R"({"pageName":"FriendList","param":"{\"source\":\"school_award\"}","from":"award"})";
+    open("SchoolAward/indexNuv", {.extraInitMap = {{"btnText", "去添加朋友"}, {"btnGoto", route}}});
+    tap("去添加朋友");
+    EXPECT_THAT(opened("FriendList"), ElementsAre(Map{{"source", "school_award"}}));
+    EXPECT_EQ(journal.routes.back().rest, (Map{{"from", "award"}}));
+}
+
 }  // namespace
 }  // namespace kovira

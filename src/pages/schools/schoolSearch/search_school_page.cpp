@@ -27,10 +27,12 @@ constexpr const char* SEARCH_AGAIN = "发生错误，请重新搜索";
 constexpr const char* SAVE_WARNING = "学校信息仅能填写一次，保存后将不能修改，请慎重保存";
 constexpr const char* SAVE_REFUSAL = "学校信息仅能填写一次，如需修改请等待后续功能更新";
 
-/// The server's route to the schoolmate picker, which opens the prompt in its turn.
+/// The server's route to the schoolmate picker, which opens the prompt in its turn. A route without parameters of
+/// its own is opened as it came.
 Route friendUpdateRoute(std::string_view text, const Map& prompt) {
     Route route = Route::parse(text);
-    const bool hasParam = parseMap(text).value_or(Map()).get("param").asMap().has_value();
+    const Value param = parseMap(text).value_or(Map()).get("param");
+    const bool hasParam = param.asMap() || (param.asText() && parseMap(*param.asText()));
     if (hasParam && !prompt.empty()) route.param.put("extraInitMap", prompt);
     return route;
 }
