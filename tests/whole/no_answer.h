@@ -12,7 +12,10 @@ struct Call {
     /// Names the row in the test's name: letters, digits and underscores.
     std::string name;
     std::string path;
+    /// Brings the page to where the call is made. Without `act`, they make the call: it is one of the page's first.
     Story::Steps steps;
+    /// If given: what the user does next to make the call, after `steps` have been answered as usual.
+    Story::Steps act = {};
     Platform platform = Platform::IOS;
     /// If given: what the user does next to make the call again, which a released in-flight mark lets through.
     Story::Steps again = {};

@@ -10,10 +10,51 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Call{.name = "FriendsReply", .path = "/ext/kovira/relation/friends", .steps = opening("FriendList")},
         Call{.name = "RequestsReply", .path = "/ext2/kovira/relation/inviteList", .steps = opening("FriendList")},
+        Call{.name = "RequestsReloadAfterARefusal",
+             .path = "/ext2/kovira/relation/inviteList",
+             .steps = opening("FriendList"),
+             .act = [](Story& story) { story.tap("拒绝"); }},
         Call{.name = "Accept",
              .path = "/ext/kovira/relation/accept",
-             .steps = tapping("FriendList", {"同意"}),
-             .again = [](Story& story) { story.tap("同意"); }}),
+             .steps = opening("FriendList"),
+             .act = [](Story& story) { story.tap("同意"); },
+             .again = [](Story& story) { story.tap("同意"); }},
+        Call{.name = "ComposerSend",
+             .path = "/ext/kovira/relation/acceptRecommend",
+             .steps =
+                 [](Story& story) {
+                     story.openRoute({"send_friend_request", {{"extraInitMapStr", R"({"remoteid":"u9"})"}}});
+                 },
+             .act = [](Story& story) { story.pressReturn(); },
+             .again = [](Story& story) { story.pressReturn(); }},
+        Call{.name = "AcceptPopUpAccepts",
+             .path = "/ext/kovira/relation/accept",
+             .steps = opening("requestdialog/AcceptIndexNuv"),
+             .act = [](Story& story) { story.tap("接受"); },
+             .again = [](Story& story) { story.tap("接受"); }},
+        Call{.name = "AcceptPopUpRefuses",
+             .path = "/ext/kovira/relation/refuse",
+             .steps = opening("requestdialog/AcceptIndexNuv"),
+             .act = [](Story& story) { story.tap("不接受"); },
+             .again = [](Story& story) { story.tap("不接受"); }},
+        Call{.name = "AddFriendPopUp",
+             .path = "/ext/kovira/relation/sendInvite",
+             .steps = opening("requestdialog/SendIndexNuv"),
+             .act = [](Story& story) { story.tap("申请"); },
+             .again = [](Story& story) { story.tap("申请"); }},
+        Call{.name = "InviteSheetShareCode",
+             .path = "/ext/kovira/relation/shareCodeV2",
+             .steps = opening("InviteAlertViewController"),
+             .again = [](Story& story) { story.tap("QQ"); }},
+        Call{.name = "Qualify",
+             .path = "/ext/kovira/relation/activeList",
+             .steps =
+                 [](Story& story) {
+                     story.open("friendupgrade/QualifyIndexNuv",
+                                {.extraInitMap = {{"buttonText", "升级"}, {"friendsCnt", 2}}});
+                 },
+             .act = [](Story& story) { story.tap("升级"); },
+             .again = [](Story& story) { story.tap("升级"); }}),
     nameOf);
 
 }  // namespace

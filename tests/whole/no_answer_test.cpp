@@ -48,17 +48,24 @@ TEST_P(NoAnswer, ChangesNothingThatAnAnswerWould) {
         return seen;
     };
 
-    startOn(call.platform);
-    server.hold(call.path);
-    call.steps(*this);
-    settle();
+    const auto play = [&](void (ScriptedServer::*withhold)(const std::string&)) {
+        startOn(call.platform);
+        if (!call.act) (server.*withhold)(call.path);
+        call.steps(*this);
+        settle();
+        if (!call.act) return;
+        const int before = server.count(call.path);
+        (server.*withhold)(call.path);
+        call.act(*this);
+        settle();
+        ASSERT_GT(server.count(call.path), before) << "the act never made the call";
+    };
+
+    play(&ScriptedServer::hold);
     ASSERT_GT(server.count(call.path), 0) << "the steps never made the call";
     const Seen waiting = see();
 
-    startOn(call.platform);
-    server.drop(call.path);
-    call.steps(*this);
-    settle();
+    play(&ScriptedServer::drop);
     const Seen dropped = see();
 
     EXPECT_FALSE(isLoading());

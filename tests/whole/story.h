@@ -16,6 +16,7 @@ public:
     using PageTest::hold;
     using PageTest::leaveAndReturn;
     using PageTest::open;
+    using PageTest::openRoute;
     using PageTest::post;
     using PageTest::pressReturn;
     using PageTest::pullDown;

@@ -139,6 +139,8 @@ using Composer = PageTest;
 TEST_F(Composer, SendsOneRequestAtATimeAndCanTryAgain) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
+        // A stored text that is empty gives the default too.
+        if (platform == Platform::Android) native().options().userValues.put("invite_reason_default", "");
         const Map request{{"remoteid", "u9"}, {"theme", "recommend"}, {"lifecycleSource", "s"}};
         openRoute({"send_friend_request", {{"extraInitMapStr", toJson(request)}}});
         EXPECT_TRUE(shows("给ta捎句话更容易被通过哦～"));

@@ -1,7 +1,15 @@
 #include "pages/friends/requestdialog/accept_request_view.h"
 
+#include "host/list/list.h"
+
 namespace kovira::friends::requestdialog {
 namespace {
+
+/// The top part, in a list of one row: on a short screen it scrolls above the bottom part instead of running under it.
+class TopPart : public Row {
+public:
+    void init(Cell cell, const View& content) { cell.add(content); }
+};
 
 constexpr double SIDE_INSET = 30;
 /// The colour of the bubble's pointer, which is a picture.
@@ -17,7 +25,11 @@ void RecView::fillData(const Map& tag) {
 
 AcceptRequestView::AcceptRequestView(const PageWindow& window) {
     const double gap = window.size().height < 700 ? 14 : 56;
-    contentView.add(newTopContainer(gap).weight(1), newBottomContainer())
+    List topPart = List()
+                       .rowCount([] { return 1; })
+                       .cell<TopPart>(
+                           "top", [](TopPart&, Index) {}, newTopContainer(gap));
+    contentView.add(topPart.width(MatchParent).weight(1), newBottomContainer())
         .fillParent()
         .padding(window.safeArea().top, 0, window.safeArea().bottom, 0);
 }
