@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "host/view/node.h"
-#include "pages/prompts/feedbanner/ads/banner_page.h"
-#include "pages/prompts/feedbanner2/banner_page.h"
 #include "runtime/older/nuv_vm.h"
 #include "support/page_test.h"
 
@@ -189,17 +187,17 @@ TEST_F(FeedCard, TheSecondVersionLogsOnlyATypedCardAndNeverMixesPushes) {
     EXPECT_EQ(posted(DELETE_FEED).at(0).map("event_msg"), (Map{{"position", -1}, {"feedId", ""}}));
 }
 
-TEST_F(FeedCard, BeforeTheFirstPushItIsTheOfficialOneAndLeadsNowhere) {
-    openBlankPage().make<prompts::feedbanner::BannerPage>().build();
-    settle();
+TEST_F(FeedCard, OpenedWithoutDataItIsTheOfficialOneAndLeadsNowhere) {
+    open("feedbanner/index", {});
     EXPECT_THAT(texts(), Contains("Kovira官方小助手"));
+    EXPECT_THAT(pictures(), Contains("kovira_official_avatar.png"));
     for (const char* control : {CLOSE, HELP, ARROW}) {
         tap(control);
     }
     EXPECT_THAT(tracked("feed_activity_joined_click"), ElementsAre(Map()));
 
-    openBlankPage().make<prompts::feedbanner2::BannerPage>().build();
-    settle();
+    open("feedbanner2/index", {});
+    EXPECT_THAT(pictures(), testing::IsSupersetOf({"kovira_official_avatar.png", "theme3new.png"}));
     tap(CLOSE);
     tap("theme3new.png");
     EXPECT_THAT(texts(), ElementsAre("Kovira官方小助手"));
