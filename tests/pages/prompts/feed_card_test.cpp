@@ -204,6 +204,15 @@ TEST_F(FeedCard, OpenedWithoutDataItIsTheOfficialOneAndLeadsNowhere) {
     EXPECT_THAT(journal.analytics, SizeIs(1));
 }
 
+TEST_F(FeedCard, ALongTitleAndDescriptionAreShownWhole) {
+    const std::string title = "寒假摄影大赛开始报名啦，拍下你和同学的冬天，优秀作品将登上全校同学的小组件";
+    const std::string desc = "报名截止到下周五晚上十点，每人最多可以投稿三张照片，评选结果将在开学第一周公布";
+    open("feedbanner/index", {.extraInitMap = {{"title", title}, {"desc", desc}}});
+    EXPECT_GT(boxOf(title).height, 3 * 22);
+    EXPECT_GT(boxOf(desc).height, 3 * 15);
+    EXPECT_LT(boxOf(title).bottom(), boxOf(desc).y);
+}
+
 TEST(FeedCardTrace, NamesTheFirstVersionsClassesInTheOlderFormat) {
     const nuv::Frame frame{
         .name = "build", .chunk = "src/pages/prompts/feedbanner/ads/banner_page.cpp", .currentLine = 20};

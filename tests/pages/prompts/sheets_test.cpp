@@ -215,6 +215,13 @@ TEST_F(PublicSheet, SendsOneScopeAtATimeAndAnnouncesOnlyASuccess) {
     EXPECT_TRUE(isClosed());
 }
 
+TEST_F(PublicSheet, ALongTitleIsShownWholeAboveTheDescription) {
+    const std::string title = "公开你的Kovira，让临江高级中学和城南第一实验中学的同学们都能看到你的照片";
+    open("FeedPublicPage", {.extraInitMap = {{"title", title}}});
+    EXPECT_GT(boxOf(title).height, 1.5 * 23);
+    EXPECT_LT(boxOf(title).bottom(), boxOf("选择公开后可以在「谁可以看」中再次修改权限").y);
+}
+
 TEST_F(PublicSheet, CanBeCancelledWhileItWaits) {
     server.hold(SET_PUBLIC);
     open("FeedPublicPage", {});
