@@ -89,8 +89,9 @@ TEST_F(Navigation, ACardGetsItsInputPushedAfterItsEntry) {
     };
     start(Platform::IOS, {{"banner", 1, "1.0.0", {{"index", "", card, Presentation::card()}}}});
     shell->openEntry("banner/index", {.extraInitMap = {{"title", "hello"}}});
+    shell->openEntry("banner/index", {});
 
-    EXPECT_EQ(heard(), Log{"hello"});
+    EXPECT_EQ(heard(), Log{"hello"}) << "a card opened without data got a push";
 }
 
 TEST_F(Navigation, ASheetClosesWhenItsIndicatorIsPulledFarEnough) {

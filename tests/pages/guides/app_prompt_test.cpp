@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "host/view/node.h"
+#include "pages/common/theme.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -55,6 +59,18 @@ TEST_F(AppPrompt, OnlyATapBesideTheCardClosesItAndThatIsNoAnswer) {
     EXPECT_TRUE(isClosed());
     EXPECT_THAT(tracked("GuideCommentsClick"), IsEmpty());
     EXPECT_THAT(journal.routes, IsEmpty());
+}
+
+TEST_F(AppPrompt, TheCardHasNoOutline) {
+    for (const char* entry : {BATTERY, RATING, NO_FRIEND, BETA}) {
+        open(entry, {});
+        const auto sightings = driver().sightings();
+        const auto image = std::ranges::find(sightings, desktop::Sighting::Kind::Picture, &desktop::Sighting::kind);
+        ASSERT_NE(image, sightings.end()) << entry;
+        const Node* card = image->node->parent();
+        EXPECT_EQ(card->style().borderWidth, 0) << entry;
+        EXPECT_EQ(card->style().background, GROUND) << entry;
+    }
 }
 
 TEST_F(AppPrompt, TheRatingPromptRecordsWhoSawItAndTheAnswer) {

@@ -35,7 +35,7 @@ TEST_F(ShareSheet, ARefusalKeepsThePageAndASuccessClosesIt) {
     EXPECT_TRUE(isLoading());
     release(SHARE_FEED);
 
-    EXPECT_THAT(toasts(), ElementsAre("该群已开启全员禁言", "网络异常", "分享成功"));
+    EXPECT_THAT(toasts(), ElementsAre("该群已开启全员禁言", "分享成功"));
     EXPECT_EQ(server.last(SHARE_FEED), (Map{{"feedId", "p1"}, {"groupId", "u6"}, {"type", "single"}}));
     EXPECT_THAT(posted("ShareFeedPageClose"), ElementsAre(envelope(15, Map())));
     EXPECT_THAT(tracked("sharefeed_select_pageshow"), SizeIs(1));
@@ -126,7 +126,7 @@ TEST_F(UrgeSheet, SendsTheChosenInTheGridsOrderAndKeepsThemAfterAFailure) {
         server.restore(RECALL_FRIEND);
         tap("戳ta更新");
         EXPECT_EQ(server.requests(RECALL_FRIEND), std::vector(3, Map{{"friendIds", "u2,u4"}, {"pageSource", "alert"}}));
-        EXPECT_THAT(toasts(), ElementsAre("网络异常", "太频繁", "已提醒朋友更新"));
+        EXPECT_THAT(toasts(), ElementsAre("太频繁", "已提醒朋友更新"));
         EXPECT_THAT(tracked("urgeupdate_window_show"), SizeIs(1));
         EXPECT_TRUE(isClosed());
         EXPECT_FALSE(isLoading());
@@ -141,6 +141,17 @@ TEST_F(UrgeSheet, FriendsMayArriveChosenAndWithoutAnId) {
     EXPECT_EQ(server.last(RECALL_FRIEND).text("friendIds"), ",b");
     EXPECT_THAT(toasts(), IsEmpty());
     EXPECT_TRUE(isClosed());
+}
+
+TEST_F(UrgeSheet, ASuccessWithoutAMessageClosesQuietly) {
+    for (const Map& reply : {Map{{"ec", 0}}, Map{{"errcode", 0}, {"data", Map()}}}) {
+        server.reply(RECALL_FRIEND, reply);
+        open("urgepublish/indexNuv");
+        tap("苏念");
+        tap("戳ta更新");
+        EXPECT_TRUE(isClosed()) << toJson(reply);
+    }
+    EXPECT_THAT(toasts(), IsEmpty());
 }
 
 TEST_F(UrgeSheet, TheButtonIsPinkWhileSomeoneIsChosen) {
@@ -202,6 +213,13 @@ TEST_F(PublicSheet, SendsOneScopeAtATimeAndAnnouncesOnlyASuccess) {
     EXPECT_THAT(toasts(), ElementsAre("请先设置学校", "操作成功"));
     EXPECT_THAT(posted("FEED_PUBLIC_SUCCESS"), ElementsAre(envelope(9, Map())));
     EXPECT_TRUE(isClosed());
+}
+
+TEST_F(PublicSheet, ALongTitleIsShownWholeAboveTheDescription) {
+    const std::string title = "公开你的Kovira，让临江高级中学和城南第一实验中学的同学们都能看到你的照片";
+    open("FeedPublicPage", {.extraInitMap = {{"title", title}}});
+    EXPECT_GT(boxOf(title).height, 1.5 * 23);
+    EXPECT_LT(boxOf(title).bottom(), boxOf("选择公开后可以在「谁可以看」中再次修改权限").y);
 }
 
 TEST_F(PublicSheet, CanBeCancelledWhileItWaits) {
