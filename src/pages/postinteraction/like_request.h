@@ -20,7 +20,7 @@ public:
 
     LikeRequest(Context& context, std::string_view path, std::string_view feedId, std::string_view pageSource);
 
-    /// Does nothing while another request is in flight.
+    /// Does nothing while another request is in flight. A call without an answer reaches no callback.
     void post(std::function<void(const Result&)> callback);
     /// Takes the cursor of the page that has just come.
     void advance(const Map& page);

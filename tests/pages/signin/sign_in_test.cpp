@@ -171,7 +171,7 @@ TEST_F(SignIn, ARefusedNumberIsTriedOnceMoreAndThenToldWhy) {
 }
 
 TEST_F(SignIn, AGoodRetryLeavesTheDnsSwitchOn) {
-    server.drop(SEND_CODE);
+    server.reply(SEND_CODE, refusal(-1, "忙"));
     requestCode(NUMBER);
     server.restore(SEND_CODE);
     wait(1);
@@ -181,7 +181,7 @@ TEST_F(SignIn, AGoodRetryLeavesTheDnsSwitchOn) {
 }
 
 TEST_F(SignIn, TheRetryEndsTheLoadingIndicatorAfterThePageHasClosed) {
-    server.drop(SEND_CODE);
+    server.reply(SEND_CODE, refusal(-1, "忙"));
     requestCode(NUMBER);
     shell().close(window());
     wait(1);

@@ -33,21 +33,26 @@ void SendVerifyPage::getVerifyCode() {
 }
 
 void SendVerifyPage::trySendVerifyCode(const std::string& phoneNumber, Attempt attempt) {
-    sendSmsCode(context_, phoneNumber, [this, phoneNumber, attempt](const HttpResult& result) {
-        if (result.success) return openCodePage(phoneNumber);
-        if (attempt == Attempt::First) return retryLater(phoneNumber);
-        giveUp(result);
-    });
+    // The indicator ends however the call ends. Only a refusal of the first attempt brings it back, for the retry;
+    // a call without an answer is the end of it.
+    sendSmsCode(
+        context_, phoneNumber,
+        [this, phoneNumber, attempt](const HttpResult& result) {
+            if (result.success) return openCodePage(phoneNumber);
+            if (attempt == Attempt::First) return retryLater(phoneNumber);
+            giveUp(result);
+        },
+        [this] { context_.toast().endLoading(); });
 }
 
 void SendVerifyPage::openCodePage(const std::string& phoneNumber) {
     // After a good retry the DNS switch stays on: it is what got the request through.
-    context_.toast().endLoading();
     context_.navigator().open(
         {VERIFY_CODE_LOGIN_ROUTE, {{"source", "zyl"}, {"extraInfo", Map{{"phoneNumber", phoneNumber}}}}});
 }
 
 void SendVerifyPage::retryLater(const std::string& phoneNumber) {
+    context_.toast().showLoading();
     sendDnsEvent(true);
     nuv::println("sendSmsCode failed, retry 1");
     context_.after(RETRY_DELAY, [this, phoneNumber] { trySendVerifyCode(phoneNumber, Attempt::Retry); });
@@ -55,7 +60,6 @@ void SendVerifyPage::retryLater(const std::string& phoneNumber) {
 
 void SendVerifyPage::giveUp(const HttpResult& result) {
     sendDnsEvent(false);
-    context_.toast().endLoading();
     showSendFailure(context_, result);
 }
 

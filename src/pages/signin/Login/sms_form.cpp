@@ -53,9 +53,10 @@ View SmsForm::buildInput(Content& content) {
         .onTap([this] { input_.focus(); });
 }
 
-void sendSmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion completion) {
+void sendSmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion onAnswer,
+                 HttpClient::Settled onSettled) {
     HttpClient(context).post("ext/kovira/login/sendSmsCode", {{"phone", phoneNumber}, {"country", "+86"}},
-                             std::move(completion));
+                             std::move(onAnswer), std::move(onSettled));
 }
 
 void showSendFailure(Context& context, const HttpResult& result) {

@@ -34,8 +34,9 @@ private:
     NextView next_{context_};
 };
 
-/// Asks the server to text a code to the number.
-void sendSmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion completion);
+/// Asks the server to text a code to the number. A call without an answer reaches only `onSettled`.
+void sendSmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion onAnswer,
+                 HttpClient::Settled onSettled);
 /// Tells the user why no code was sent.
 void showSendFailure(Context& context, const HttpResult& result);
 
