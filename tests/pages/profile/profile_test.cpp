@@ -133,6 +133,20 @@ TEST_F(Profile, ContinuesAMonthAcrossPagesAndKeepsItsCursorAfterAFailedRefresh) 
     EXPECT_TRUE(shows("2024/05"));
 }
 
+TEST_F(Profile, AsksAgainForAPageOfPostsThatNeverCame) {
+    server.reply(POSTS, posts(1, 40, "c1"));
+    openUser("u2");
+    server.drop(POSTS);
+    scroll(2000);
+    ASSERT_EQ(server.count(POSTS), 2);
+    server.reply(POSTS, posts(41, 2));
+    scroll(-2000);
+    scroll(2000);
+    ASSERT_EQ(server.count(POSTS), 3);
+    EXPECT_EQ(server.last(POSTS).text("nextPageParams"), "c1");
+    scrollTo("p42");
+}
+
 TEST_F(Profile, ThePostViewerHearsWhatTheServerSaidOfTheRest) {
     // A server that hands back the cursor it was sent is asked a bounded number of times, and the viewer is still
     // told that more remain, as the server said.
