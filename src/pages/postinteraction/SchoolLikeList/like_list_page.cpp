@@ -40,10 +40,12 @@ void LikeListPage::initView() {
         .padding(0, 0, context_.window().safeArea().bottom, 0);
     PullToClose{.threshold = 80}.watch(context_, listView_);
 
+    // The list fills the whole screen; its title stands below the status bar.
     context_.window().add(
         VStack{title_.gravity(CenterHorizontal).marginTop(29),
                ZStack{listView_.fillParent().marginTop(20), emptyView_.marginTop(87).hidden()}.fillParent()}
             .fillParent()
+            .padding(context_.window().safeArea().top, 0, 0, 0)
             .background(GROUND));
 }
 
