@@ -44,27 +44,23 @@ Map likePage(Page page, const Map& params) {
     return {};
 }
 
+/// A friend's posts on the profile.
+PagedList profilePosts(std::string name, Platform platform) {
+    return {.name = std::move(name),
+            .path = "/ext2/kovira/feed/hisList",
+            .steps =
+                [](Story& story) {
+                    story.open("profile/indexNuv", {.urlParams = Map{{"remoteId", "u2"}}});
+                },
+            .reply = [](Page page, const Map& params) { return postPage(page, params, post); },
+            .firstRow = "first.jpg",
+            .lastRow = "last.jpg",
+            .platform = platform};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Profile, PagedLists,
-    testing::Values(PagedList{.name = "Posts",
-                              .path = "/ext2/kovira/feed/hisList",
-                              .steps =
-                                  [](Story& story) {
-                                      story.open("profile/indexNuv", {.urlParams = Map{{"remoteId", "u2"}}});
-                                  },
-                              .reply = [](Page page, const Map& params) { return postPage(page, params, post); },
-                              .firstRow = "first.jpg",
-                              .lastRow = "last.jpg"},
-                    PagedList{.name = "PostsOnAndroid",
-                              .path = "/ext2/kovira/feed/hisList",
-                              .steps =
-                                  [](Story& story) {
-                                      story.open("profile/indexNuv", {.urlParams = Map{{"remoteId", "u2"}}});
-                                  },
-                              .reply = [](Page page, const Map& params) { return postPage(page, params, post); },
-                              .firstRow = "first.jpg",
-                              .lastRow = "last.jpg",
-                              .platform = Platform::Android},
+    testing::Values(profilePosts("Posts", Platform::IOS), profilePosts("PostsOnAndroid", Platform::Android),
                     PagedList{.name = "PostPicker",
                               .path = "/ext/kovira/feed/search",
                               .steps = opening("KVCameraImageListPage/index"),
