@@ -12,25 +12,15 @@ void flip(Story& story, std::string_view title) {
     story.tapAt({346, story.boxOf(title).bottom()});
 }
 
-void openSwitch(Story& story) {
-    story.open("PersonalCenter/generalSettingsIndexNuv");
-    story.tap("隐私设置");
-    flip(story, "隐藏我的学校");
-}
-
 void openSearch(Story& story) {
     story.open("FillSchoolAlert/indexNuv");
     story.tap("填写");
-}
-
-void search(Story& story) {
-    openSearch(story);
     story.tap("请输入关键词搜索你的学校");
-    story.type("云溪");
 }
 
 void chooseSchool(Story& story) {
-    search(story);
+    openSearch(story);
+    story.type("云溪");
     story.tap("云溪实验中学");
 }
 
@@ -39,11 +29,8 @@ void saveSchool(Story& story) {
     story.tap("确认");
 }
 
-void chooseSchoolmate(Story& story) {
-    story.open("schoolmerge/schoolmateIndexNuv");
-    story.wait(0.2);
-    story.tap("苏念");
-    story.tap("完成");
+void tapSave(Story& story) {
+    story.tap("保存");
 }
 
 INSTANTIATE_TEST_SUITE_P(Personal, NoAnswer,
@@ -52,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Personal, NoAnswer,
                                               .steps = opening("PersonalCenter/generalSettingsIndexNuv")},
                                          Call{.name = "SettingSwitch",
                                               .path = "/ext2/kovira/user/setting/update",
-                                              .steps = openSwitch,
+                                              .steps = tapping("PersonalCenter/generalSettingsIndexNuv", {"隐私设置"}),
+                                              .act = [](Story& story) { flip(story, "隐藏我的学校"); },
                                               .again = [](Story& story) { flip(story, "隐藏我的学校"); }},
                                          Call{.name = "Nickname",
                                               .path = UPDATE_PROFILE,
@@ -60,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Personal, NoAnswer,
                                                   [](Story& story) {
                                                       story.open("PersonalCenter/changeusernameIndexNuv");
                                                       story.type("小满");
-                                                      story.tap("保存");
                                                   },
-                                              .again = [](Story& story) { story.tap("保存"); }},
+                                              .act = tapSave,
+                                              .again = tapSave},
                                          Call{.name = "Remark",
                                               .path = "/ext/kovira/relation/setRemark",
                                               .steps =
@@ -72,17 +60,25 @@ INSTANTIATE_TEST_SUITE_P(Personal, NoAnswer,
                                                                                 {"remoteId", "u2"},
                                                                                 {"remark", "同桌"}}});
                                                       story.type("小满");
-                                                      story.tap("保存");
                                                   },
+                                              .act = tapSave,
                                               .platform = Platform::Android,
-                                              .again = [](Story& story) { story.tap("保存"); }}),
+                                              .again = tapSave}),
                          nameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     Schools, NoAnswer,
     testing::Values(
-        Call{.name = "Search", .path = "/ext2/kovira/school/search", .steps = search},
+        Call{.name = "Search",
+             .path = "/ext2/kovira/school/search",
+             .steps =
+                 [](Story& story) {
+                     openSearch(story);
+                     story.type("云");
+                 },
+             .act = [](Story& story) { story.type("溪"); }},
         Call{.name = "SilentCheck", .path = "/ext/kovira/user/updateCheck", .steps = openSearch},
+        // The silent check goes unanswered too, or the button would not ask again.
         Call{.name = "CheckOnSave",
              .path = "/ext/kovira/user/updateCheck",
              .steps =
@@ -90,28 +86,28 @@ INSTANTIATE_TEST_SUITE_P(
                      chooseSchool(story);
                      story.tap("保存");
                  },
-             .again = [](Story& story) { story.tap("保存"); }},
+             .again = tapSave},
         Call{.name = "SaveSchool",
              .path = UPDATE_PROFILE,
-             .steps =
-                 [](Story& story) {
-                     chooseSchool(story);
-                     saveSchool(story);
-                 },
+             .steps = chooseSchool,
+             .act = saveSchool,
              .again = saveSchool},
         Call{.name = "SaveSchoolOnAndroid",
              .path = UPDATE_PROFILE,
-             .steps =
-                 [](Story& story) {
-                     chooseSchool(story);
-                     saveSchool(story);
-                 },
+             .steps = chooseSchool,
+             .act = saveSchool,
              .platform = Platform::Android,
              .again = saveSchool},
         Call{.name = "Schoolmates", .path = "/ext/kovira/user/schoolmates", .steps = opening("Schoolmate/indexNuv")},
         Call{.name = "SaveSchoolmates",
              .path = "/ext/kovira/user/updateFriendSchool",
-             .steps = chooseSchoolmate,
+             .steps =
+                 [](Story& story) {
+                     story.open("schoolmerge/schoolmateIndexNuv");
+                     story.wait(0.2);
+                     story.tap("苏念");
+                 },
+             .act = [](Story& story) { story.tap("完成"); },
              .again = [](Story& story) { story.tap("完成"); }},
         Call{.name = "AwardShown", .path = "/ext/kovira/home/popShow", .steps = opening("SchoolAward/indexNuv")},
         Call{.name = "FriendSlotPromptShown",
