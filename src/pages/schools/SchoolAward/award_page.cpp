@@ -33,7 +33,8 @@ void AwardPage::onCreate(const Map& data) {
     topContainer_.rowCount([] { return 1; })
         .cell<TopContainer>(
             "top", [](TopContainer&, int) {}, data_)
-        .weight(1);
+        .weight(1)
+        .marginBottom(12);
     context_.window().add(VStack{topContainer_, newBtnView(data_)}.fillParent().padding(
         context_.window().safeArea().top, 0, context_.window().safeArea().bottom, 0));
     reportPopShow(context_, "schoolReward");
