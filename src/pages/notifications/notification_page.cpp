@@ -46,17 +46,18 @@ NotificationPage::NotificationPage(Context& context, std::optional<int> maxReply
     : context_(context), replyBar_(context, maxReplyLength) {}
 
 void NotificationPage::onCreate() {
-    initView();
+    const View root = initView();
     requestData();
     initEvent();
+    context_.window().add(root);
     context_.track("school_notification_pageshow", {{"source", context_.window().extraInitMap().text("source")}});
 }
 
-void NotificationPage::initView() {
+View NotificationPage::initView() {
     initTableView();
     contentView_.fillParent().add(TitleBar(context_, "校园互动"), tableView_.fillParent());
     const View bar = replyBar_.build([this] { tableView_.enabled(true); });
-    context_.window().add(ZStack{contentView_, bar}.fillParent().background(GROUND));
+    return ZStack{contentView_, bar}.fillParent().background(GROUND);
 }
 
 void NotificationPage::initTableView() {

@@ -13,7 +13,8 @@ public:
     void onCreate();
 
 private:
-    void initView();
+    /// The root view, which is attached once the page is set up.
+    View initView();
     void initTableView();
     void initEvent();
 

@@ -94,6 +94,19 @@ TEST_F(Album, ATileShowsLengthLockAndPictureByItsPost) {
     }
 }
 
+TEST_F(Album, AVideosLengthRunsAlongTheFootOfItsTile) {
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform);
+        openWith({postOf("p", MAY_2024, {{"type", 2}, {"duration", 15}})});
+        const Rect tile = boxOf("p.jpg");
+        const Rect length = boxOf("15s");
+        EXPECT_EQ(length.x, tile.x + 5);
+        EXPECT_EQ(length.width, tile.width - 10);
+        EXPECT_EQ(length.height, 16);
+        EXPECT_EQ(length.y + length.height, tile.y + tile.height - 5);
+    }
+}
+
 TEST_F(Album, OpenedWithItsOwnReportItStandsAtThatPostAndPagesOn) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);

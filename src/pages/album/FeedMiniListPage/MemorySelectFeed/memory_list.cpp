@@ -138,6 +138,7 @@ void MemoryList::updateCreateLabel() {
 }
 
 void MemoryList::createMemory() {
+    if (selectedFeeds_.empty()) return;
     Array models;
     for (const Value& post : selectedFeeds_) {
         models.add(Map{{"theme", THEME_POST}, {"source", post}});
