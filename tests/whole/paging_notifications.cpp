@@ -31,22 +31,13 @@ Array postsOf(Page page, const char* theme) {
     return {theme == nullptr ? Value(post) : Value(Map{{"theme", 1}, {"source", post}})};
 }
 
-Map albumPage(Page page, const Map& params) {
-    return ok(Map{{"list", postsOf(page, "theme")},
-                  {"remain", page == Page::Last ? 0 : 1},
-                  {"nextPageParams", cursorAfter(page, params)}});
-}
-
-Map pickerPage(Page page, const Map& params) {
-    return ok(Map{{"list", postsOf(page, nullptr)},
-                  {"remain", page == Page::Last ? 0 : 1},
-                  {"nextPageParams", cursorAfter(page, params)}});
-}
-
-Map videoPage(Page page, const Map& params) {
-    return ok(Map{{"list", postsOf(page, nullptr)},
-                  {"more", page == Page::Last ? 0 : 1},
-                  {"nextPageParams", cursorAfter(page, params)}});
+/// A list of posts, whose replies say under `moreKey` whether more remain; `theme` wraps each post in a row record.
+std::function<Map(Page, const Map&)> postPages(const char* moreKey, const char* theme = nullptr) {
+    return [moreKey, theme](Page page, const Map& params) {
+        return ok(Map{{"list", postsOf(page, theme)},
+                      {moreKey, page == Page::Last ? 0 : 1},
+                      {"nextPageParams", cursorAfter(page, params)}});
+    };
 }
 
 INSTANTIATE_TEST_SUITE_P(Notifications, PagedLists,
@@ -69,20 +60,20 @@ INSTANTIATE_TEST_SUITE_P(Album, PagedLists,
                          testing::Values(PagedList{.name = "Posts",
                                                    .path = "/ext/kovira/feed/albumV2",
                                                    .steps = opening("FeedMiniListPage/indexNuv"),
-                                                   .reply = albumPage,
+                                                   .reply = postPages("remain", "theme"),
                                                    .firstRow = "first.jpg",
                                                    .lastRow = "last.jpg"},
                                          PagedList{.name = "PostPicker",
                                                    .path = "/ext/kovira/feed/search",
                                                    .steps = opening("MemorySelectFeed"),
-                                                   .reply = pickerPage,
+                                                   .reply = postPages("remain"),
                                                    .firstRow = "first.jpg",
                                                    .lastRow = "last.jpg",
                                                    .platform = Platform::Android},
                                          PagedList{.name = "Videos",
                                                    .path = "/ext/kovira/memory/lists",
                                                    .steps = opening("MemoryVideoList"),
-                                                   .reply = videoPage,
+                                                   .reply = postPages("more"),
                                                    .firstRow = "first.jpg",
                                                    .lastRow = "last.jpg"}),
                          nameOf);
