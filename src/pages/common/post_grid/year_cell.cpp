@@ -4,9 +4,9 @@
 
 namespace kovira {
 
-void YearCell::build(Cell cell, const PostGridMetrics& /*metrics*/) {
+void YearCell::build(Cell cell, const PostGridMetrics& metrics) {
     yearLabel_.font(14).color(TEXT_FAINT).gravity(Bottom).margins(0, 0, 6, 5);
-    cell.add(root_.add(yearLabel_).width(MatchParent));
+    cell.add(root_.add(yearLabel_).width(metrics.listViewWidth));
 }
 
 void YearCell::setData(const Map& itemModel) {

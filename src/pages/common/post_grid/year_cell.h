@@ -9,7 +9,6 @@ namespace kovira {
 /// The line between two months: the year where that changes, and else a short gap.
 class YearCell : public Row {
 public:
-    /// As wide as the grid gives it: the metrics are those that every date cell is built with.
     void build(Cell cell, const PostGridMetrics& metrics);
     /// Takes the row's `source`.
     void setData(const Map& itemModel);
