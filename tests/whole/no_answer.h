@@ -12,6 +12,9 @@ struct Call {
     /// Names the row in the test's name: letters, digits and underscores.
     std::string name;
     std::string path;
+    /// If given: what the user does first, while the path is still answered as usual, such as opening a list whose
+    /// later page is the call.
+    Story::Steps before = {};
     Story::Steps steps;
     Platform platform = Platform::IOS;
     /// If given: what the user does next to make the call again, which a released in-flight mark lets through.

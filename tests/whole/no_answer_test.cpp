@@ -48,14 +48,21 @@ TEST_P(NoAnswer, ChangesNothingThatAnAnswerWould) {
         return seen;
     };
 
-    startOn(call.platform);
+    const auto start = [this, &call] {
+        startOn(call.platform);
+        if (call.before) call.before(*this);
+        settle();
+    };
+
+    start();
+    const int before = server.count(call.path);
     server.hold(call.path);
     call.steps(*this);
     settle();
-    ASSERT_GT(server.count(call.path), 0) << "the steps never made the call";
+    ASSERT_GT(server.count(call.path), before) << "the steps never made the call";
     const Seen waiting = see();
 
-    startOn(call.platform);
+    start();
     server.drop(call.path);
     call.steps(*this);
     settle();
