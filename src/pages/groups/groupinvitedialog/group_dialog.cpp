@@ -42,7 +42,10 @@ void GroupDialog::initView() {
         initListView().size(MatchParent, GRID_HEIGHT).margins(20, GRID_INSET, 0, GRID_INSET),
         inviteBtn_.margins(30, SIDE_MARGIN, 0, SIDE_MARGIN).onTap([this] { addGroup(); }),
     };
-    context_.window().add(sheet.size(MatchParent, HEIGHT).gravity(Bottom).marginBottom(isIPhoneX(context_) ? LIFT : 0));
+    context_.window().add(sheet.size(MatchParent, HEIGHT)
+                              .background(GROUND)
+                              .gravity(Bottom)
+                              .marginBottom(isIPhoneX(context_) ? LIFT : 0));
 }
 
 View GroupDialog::initListView() {
