@@ -49,13 +49,13 @@ HttpClient::HttpClient(Context& context, std::string_view basePath)
     : context_(context), baseUrl_(join(context.addresses().apiHost, basePath)) {}
 
 void HttpClient::post(std::string_view path, const Map& params, Completion onAnswer, Settled onSettled,
-                      NoAnswer noAnswer) const {
-    if (!onAnswer && !onSettled && noAnswer == NoAnswer::Silent) return exchange(path, params, {});
+                      std::string_view noAnswerToast) const {
+    if (!onAnswer && !onSettled && noAnswerToast.empty()) return exchange(path, params, {});
     // The completion runs while the page's runtime is leased, so the context is there.
     exchange(path, params,
              [&context = context_, onAnswer = std::move(onAnswer), onSettled = std::move(onSettled),
-              noAnswer](const HttpResult& result) {
-                 if (!result.hasResponse && noAnswer == NoAnswer::SaysSo) context.toast().show(NETWORK_ERROR);
+              noAnswerToast = std::string(noAnswerToast)](const HttpResult& result) {
+                 if (!result.hasResponse && !noAnswerToast.empty()) context.toast().show(noAnswerToast);
                  if (onSettled) onSettled();
                  if (onAnswer && result.hasResponse) onAnswer(result);
              });

@@ -53,7 +53,7 @@ TEST_F(AutoListenPages, AFailureKeepsThePageOpenAndStoresNothing) {
         server.reply(UPDATE, reply);
         tap("开启");
     }
-    // A call without an answer only ends the loading indicator.
+    // A call without an answer ends the loading indicator and says so.
     server.drop(UPDATE);
     tap("开启");
     EXPECT_FALSE(isLoading());
@@ -62,7 +62,7 @@ TEST_F(AutoListenPages, AFailureKeepsThePageOpenAndStoresNothing) {
 
     server.reply(UPDATE, ok(Map(), "开好啦"));
     tap("开启");
-    EXPECT_THAT(toasts(), ElementsAre("稍后再试", "网络异常", "开好啦"));
+    EXPECT_THAT(toasts(), ElementsAre("稍后再试", "网络异常", "网络异常", "开好啦"));
     EXPECT_EQ(tracked("audio_guide_click"), std::vector(5, click("", "1")));
 }
 

@@ -10,7 +10,8 @@ void BlockingRequest::send(Context& context, HttpClient::Completion onAnswer) co
         onAnswer(result);
     };
     context.toast().showLoading();
-    HttpClient(context).post(path, params, std::move(answer), [&context] { context.toast().endLoading(); });
+    HttpClient(context).post(
+        path, params, std::move(answer), [&context] { context.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 }  // namespace kovira::personal::personalcenter

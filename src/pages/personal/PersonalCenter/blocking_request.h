@@ -8,7 +8,7 @@ namespace kovira::personal::personalcenter {
 /// A request under the loading indicator, which is all that keeps the user from sending it twice.
 struct BlockingRequest {
     /// Calls back for a reply that arrived, after the indicator has ended and a failure has been shown. A call
-    /// without an answer only ends the indicator.
+    /// without an answer ends the indicator and says "网络异常".
     void send(Context& context, HttpClient::Completion onAnswer) const;
 
     std::string path;

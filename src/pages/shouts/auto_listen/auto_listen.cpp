@@ -10,7 +10,7 @@ void AutoListen::switchOn() {
     httpClient_.post(
         "ext2/kovira/user/setting/update", {{"key", "open_autoplay"}, {"value", 1}, {"isZyl", "1"}},
         [this](const HttpResult& result) { handleReply(result); },
-        [&context = context_] { context.toast().endLoading(); });
+        [&context = context_] { context.toast().endLoading(); }, NETWORK_ERROR);
     logOpenSettingPage(/*isPermitted=*/true);
 }
 
