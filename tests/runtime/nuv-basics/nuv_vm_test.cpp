@@ -20,8 +20,13 @@ constexpr Module MODULES[] = {
 const Frame NATIVE{Frame::Kind::Native};
 const Frame PROTECTED{Frame::Kind::ProtectedCall};
 
-Frame script(const std::string& chunk, std::optional<std::string> name, int line = 9) {
-    return {Frame::Kind::Script, std::move(name), chunk, "[" + chunk + "]", line};
+Frame script(const std::string& chunk, std::optional<std::string> name, int line = 9, std::string className = "") {
+    return {Frame::Kind::Script, std::move(name), chunk, "[" + chunk + "]", line, std::move(className)};
+}
+
+/// A frame of the page with the function's own class, as the stack names it.
+Frame method(std::optional<std::string> name, std::string className = "BannerPage") {
+    return script("page", std::move(name), 9, std::move(className));
 }
 
 TEST(Registry, ALineMapsToTheLastPairAtOrBeforeIt) {
@@ -43,14 +48,17 @@ TEST(Registry, ANameIsCutBeforeItsLastUnderscore) {
 TEST(Registry, FramesAreToldInSourceTerms) {
     const std::pair<std::vector<Frame>, std::string> cases[] = {
         {{}, ""},
-        {{script("page", "build_0")}, "\n\tat ads.BannerPage.build(BannerPage.nuv:4)"},
+        {{method("build_0")}, "\n\tat ads.BannerPage.build(BannerPage.nuv:4)"},
+        // A file's helper class, and a function of no class in it.
+        {{method("fillData_0", "ImageCell"), method("pageOf", "")},
+         "\n\tat ads.ImageCell.fillData(BannerPage.nuv:4)\n\tat ads..pageOf(BannerPage.nuv:4)"},
         {{script("helper", "open_1", 20), script("entry", "main_0")},
          "\n\tat friend.util..open(GotoHelper.nuv:8)\n\tat ..main(index.nuv:9)"},
-        {{script("other", "run_0")}, "\n\tat run_0([other]:9)"},
-        {{script("page", {}), NATIVE, PROTECTED, script("other", "f")}, "\n\tat C(:?)\n\tat f([other]:9)"},
-        {{script("helper", {}), script("page", {}), PROTECTED, PROTECTED}, "\n\tat ads.BannerPage.?(BannerPage.nuv:4)"},
+        {{script("other", "run_0", 9, "Runner")}, "\n\tat run_0([other]:9)"},
+        {{method({}), NATIVE, PROTECTED, script("other", "f")}, "\n\tat C(:?)\n\tat f([other]:9)"},
+        {{script("helper", {}), method({}), PROTECTED, PROTECTED}, "\n\tat ads.BannerPage.?(BannerPage.nuv:4)"},
         {{script("other", {}), PROTECTED}, "\n\tat main chunk([other]:9)"},
-        {{script("page", {}), script("other", "f"), PROTECTED}, "\n\tat f([other]:9)"},
+        {{method({}), script("other", "f"), PROTECTED}, "\n\tat f([other]:9)"},
     };
     const NuvVM registry(MODULES);
     for (const auto& [frames, lines] : cases) {
@@ -61,14 +69,14 @@ TEST(Registry, FramesAreToldInSourceTerms) {
 TEST(Registry, ASecondRecordReplacesTheFirst) {
     NuvVM registry(MODULES);
     registry.define("page", {"New.nuv", "p", "New"});
-    EXPECT_EQ(registry.traceback("", std::vector{script("page", "f")}), "Exception: \n\tat p.New.f(New.nuv:9)");
+    EXPECT_EQ(registry.traceback("", std::vector{method("f", "New")}), "Exception: \n\tat p.New.f(New.nuv:9)");
 }
 
 TEST(Registry, TheOlderOneRunsPackageAndClassTogetherAndCutsNothing) {
-    const std::vector frames{script("page", "insert___1"), script("page", std::string(CONSTRUCTOR_NAME))};
+    const std::vector frames{method("insert___1"), method(std::string(CONSTRUCTOR_NAME)), method("fill", "ImageCell")};
     EXPECT_EQ(older::NuvVM(MODULES).traceback("oh", frames),
               "Exception: oh\n\tat adsBannerPage.insert___1(BannerPage.nuv:4)"
-              "\n\tat adsBannerPage.__init___0(BannerPage.nuv:4)");
+              "\n\tat adsBannerPage.__init___0(BannerPage.nuv:4)\n\tat adsImageCell.fill(BannerPage.nuv:4)");
 }
 
 TEST(Registry, TheBuildGivesEachFileItsPackageAndClass) {
