@@ -217,9 +217,15 @@ TEST(FeedCardTrace, NamesTheFirstVersionsClassesInTheOlderFormat) {
          .chunk = "src/pages/prompts/feedbanner/ads/banner.cpp",
          .currentLine = 18,
          .className = "ImageCell"},
+        // The entry does not register.
+        {.name = "main",
+         .chunk = "src/pages/prompts/feedbanner/bundle.cpp",
+         .shortSource = "bundle.cpp",
+         .currentLine = 9},
     };
     EXPECT_EQ(nuv::older::NuvVM::instance().traceback("oh", frames),
-              "Exception: oh\n\tat adsBannerPage.build(banner_page.cpp:20)\n\tat adsImageCell.fillData(banner.cpp:18)");
+              "Exception: oh\n\tat adsBannerPage.build(banner_page.cpp:20)\n\tat adsImageCell.fillData(banner.cpp:18)"
+              "\n\tat main(bundle.cpp:9)");
 }
 
 }  // namespace

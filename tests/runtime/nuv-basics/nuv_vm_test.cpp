@@ -85,13 +85,59 @@ TEST(Registry, TheBuildGivesEachFileItsPackageAndClass) {
         {"src/runtime/nuv/split.cpp", "nuv", ""},
         {"src/runtime/nuv/collections/nuv_map.h", "nuv.collections", "NuvMap"},
         {"src/runtime/older/list.h", "", "List"},
+        // A bundle's packages, where its folders here are named otherwise or are not there at all.
+        {"src/pages/friends/friendlist/friend_list_page.cpp", "friend", "FriendListPage"},
+        {"src/pages/friends/friendlist/friend_helper.h", "friend.vm", "FriendHelper"},
+        {"src/pages/friends/friendlist/cell/invite_cell.cpp", "friend.cell", "InviteCell"},
+        {"src/pages/groups/GroupManager/member/owner_api.cpp", "GroupManager.GroupMember.Data", "OwnerApi"},
+        // Where the bundle's folders are its packages; its entries are at its root.
+        {"src/pages/personal/PersonalCenter/editInformation/cells.cpp", "editInformation", ""},
+        {"src/pages/friends/friendlist/bundle.cpp", "", ""},
     };
     const auto modules = builtModules();
     for (const auto& [chunk, package, className] : cases) {
         const auto found = std::ranges::find(modules, chunk, &Module::chunk);
         ASSERT_NE(found, modules.end()) << chunk;
-        EXPECT_EQ(found->info.sourcePackage, package);
-        EXPECT_EQ(found->info.sourceName, className);
+        EXPECT_EQ(found->info.sourcePackage, package) << chunk;
+        EXPECT_EQ(found->info.sourceName, className) << chunk;
+    }
+
+    // The feed cards' entries do not register, nor does the registry.
+    for (const char* chunk : {"src/pages/prompts/feedbanner/bundle.cpp", "src/pages/prompts/feedbanner2/bundle.cpp",
+                              "src/runtime/nuv-basics/lib/nuv_vm.cpp"}) {
+        EXPECT_EQ(std::ranges::find(modules, chunk, &Module::chunk), modules.end()) << chunk;
+    }
+}
+
+TEST(Registry, TellsAFrameOfAPageFileByTheClassThatItsFunctionBelongsTo) {
+    struct Case {
+        std::string chunk;
+        std::string_view signature;
+        int line;
+        std::string_view frame;
+    };
+    const Case cases[] = {
+        {"src/pages/friends/friendlist/friend_helper.cpp",
+         "kovira::friends::friendlist::FriendHelper::getShareCode(std::function<void (kovira::Map const&)> const&)", 28,
+         "friend.vm.FriendHelper.getShareCode(friend_helper.cpp:28)"},
+        {"src/pages/friends/friendlist/cell/invite_cell.cpp",
+         "kovira::friends::friendlist::(anonymous namespace)::ShareCodeCell::fillData(kovira::Map const&)", 31,
+         "friend.cell.ShareCodeCell.fillData(invite_cell.cpp:31)"},
+        {"src/pages/friends/friendlist/friend_helper.cpp",
+         "kovira::friends::friendlist::showFriendFullDialog(kovira::Context&)", 157,
+         "friend.vm..showFriendFullDialog(friend_helper.cpp:157)"},
+        // Not registered, so as the stack has it.
+        {"src/pages/prompts/feedbanner2/bundle.cpp",
+         "kovira::prompts::feedbanner2::(anonymous namespace)::main(kovira::Context&)", 9, "main(bundle.cpp:9)"},
+    };
+    for (const auto& [chunk, signature, line, frame] : cases) {
+        const FunctionName function = FunctionName::of(signature);
+        const std::vector frames{Frame{.name = function.name,
+                                       .chunk = chunk,
+                                       .shortSource = chunk.substr(chunk.rfind('/') + 1),
+                                       .currentLine = line,
+                                       .className = function.className}};
+        EXPECT_EQ(NuvVM::instance().traceback("oh", frames), "Exception: oh\n\tat " + std::string(frame));
     }
 }
 
