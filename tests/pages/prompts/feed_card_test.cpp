@@ -214,10 +214,25 @@ TEST_F(FeedCard, ALongTitleAndDescriptionAreShownWhole) {
 }
 
 TEST(FeedCardTrace, NamesTheFirstVersionsClassesInTheOlderFormat) {
-    const nuv::Frame frame{
-        .name = "build", .chunk = "src/pages/prompts/feedbanner/ads/banner_page.cpp", .currentLine = 20};
-    EXPECT_EQ(nuv::older::NuvVM::instance().traceback("oh", std::vector{frame}),
-              "Exception: oh\n\tat adsBannerPage.build(banner_page.cpp:20)");
+    const std::vector<nuv::Frame> frames{
+        {.name = "build",
+         .chunk = "src/pages/prompts/feedbanner/ads/banner_page.cpp",
+         .currentLine = 20,
+         .className = "BannerPage"},
+        // A helper class of the pager's file.
+        {.name = "fillData",
+         .chunk = "src/pages/prompts/feedbanner/ads/banner.cpp",
+         .currentLine = 18,
+         .className = "ImageCell"},
+        // The entry does not register.
+        {.name = "main",
+         .chunk = "src/pages/prompts/feedbanner/bundle.cpp",
+         .shortSource = "bundle.cpp",
+         .currentLine = 9},
+    };
+    EXPECT_EQ(nuv::older::NuvVM::instance().traceback("oh", frames),
+              "Exception: oh\n\tat adsBannerPage.build(banner_page.cpp:20)\n\tat adsImageCell.fillData(banner.cpp:18)"
+              "\n\tat main(bundle.cpp:9)");
 }
 
 }  // namespace
