@@ -1,4 +1,5 @@
 #include "host/view/image.h"
+#include "pages/common/paging.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -131,7 +132,7 @@ TEST_F(ContestGuides, TheFriendGuideFollowsItsRouteOnceTheReportGoesThrough) {
 
 TEST_F(ContestGuides, ThePostIsEnteredOnceHoweverOftenTheButtonIsTapped) {
     open(ENTRY_GUIDE, {.extraInitMap = {{"feedId", "a&b=c"}}});
-    server.drop(CONTRIBUTE);
+    server.reply(CONTRIBUTE, Map{{"errcode", -1}, {"errmsg", "内部错误"}});
     tap("立即投稿");
     EXPECT_THAT(posted(ENTERED), IsEmpty());
 
@@ -190,7 +191,7 @@ TEST_F(ContestEntry, AFailedEntryKeepsTheChoice) {
     native().options().configGroups[67] = {{"Intranet_environment", "1"}};
     open(POST_GRID);
     tap("u1-p2.jpg");
-    server.drop(CONTRIBUTE);
+    server.reply(CONTRIBUTE, Map{{"ec", 5}});
     tap("立即投稿");
     EXPECT_THAT(posted(ENTERED), IsEmpty());
 
@@ -236,7 +237,7 @@ TEST_F(ContestEntry, AUserWithoutPostsIsLedToTheCamera) {
         server.reply(POSTS, ok(Map{{"remain", 1}}));
         open(POST_GRID, {.urlParams = {{"source", "banner"}}});
         wait(5);
-        EXPECT_EQ(server.count(POSTS), 2);
+        EXPECT_EQ(server.count(POSTS), Paging::MAX_FRUITLESS_PAGES);
         tap(control);
         EXPECT_THAT(opened("SchoolReleasePage"), ElementsAre(Map{{"showType", "contribute"}, {"source", "banner"}}));
         EXPECT_TRUE(isClosed());

@@ -78,9 +78,9 @@ TEST_F(Props2, PicksAPropThenAFriendAndComesBackToTheCatalogue) {
         EXPECT_THAT(tracked("se_magic_use_suc_pageshow"),
                     ElementsAre(Map{{"source", "1"}, {"inter_prop_id", "B"}, {"remote_id", "u3"}}));
 
-        // A failed request falls back on the window's earlier reply.
+        // A refused request falls back on the window's earlier reply.
         const auto result = video();
-        server.drop(HOME);
+        server.reply(HOME, Map{{"ec", 5}});
         tap("整蛊别人");
         wait(1);
         EXPECT_TRUE(shows("用B"));
@@ -218,7 +218,7 @@ TEST_F(Props2, AnOldAppIsSentToTheStore) {
 
 TEST_F(Props2, ThePickerInvitesWhenItHasNobodyAndClosesAtAPull) {
     open("activityprops2/chooseFriendIndexNuv");
-    server.drop(USE_MAGIC);
+    server.reply(USE_MAGIC, Map{{"ec", 5}});
     tap("转移");
     EXPECT_THAT(toasts(), ElementsAre("网络异常"));
     pullDown(400);

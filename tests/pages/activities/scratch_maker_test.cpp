@@ -206,7 +206,7 @@ TEST_F(ScratchMaker, ADoubleTapPublishesOnceAndAFailureLeavesThePage) {
     server.hold(CREATE_CARD);
     tap(PUBLISH);
     EXPECT_FALSE(tryTap(PUBLISH));
-    server.drop(CREATE_CARD);
+    server.reply(CREATE_CARD, Map{{"errcode", -1}, {"errmsg", "内部错误"}});
     release(CREATE_CARD);
     EXPECT_THAT(posted("CreateCardSuccess"), IsEmpty());
 
@@ -221,7 +221,7 @@ TEST_F(ScratchMaker, OutlastsEventsBeforeItsDataAndClosesAtAPullOnIOS) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
         server.hold(CREATE_HOME);
-        server.drop(CREATE_HOME);
+        server.reply(CREATE_HOME, Map{{"ec", 5}});
         open(MAKER);
         leaveAndReturn();
         post("confirmCancelScratch");

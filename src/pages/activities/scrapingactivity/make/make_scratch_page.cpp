@@ -74,7 +74,7 @@ List MakeScratchPage::buildList() {
 
 void MakeScratchPage::initData() {
     httpClient_.post(CREATE_HOME_API, {}, [this](const HttpResult& result) {
-        toastUnlessEmpty(context_, getToast(result.response));
+        toastUnlessEmpty(context_, toastOf(result));
         const Map data = result.data();
         for (const Value& suggestion : data.array("randomTitle")) {
             randomTitle_.push_back(suggestion.asText().value_or(""));
