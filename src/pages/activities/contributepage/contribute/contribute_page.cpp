@@ -120,14 +120,15 @@ void ContributePage::contribute() {
 
     const std::string feedId = post->get("id").toText();
     context_.toast().showLoading();
-    httpClient_.post(CONTRIBUTE_API, {{"feedId", feedId}, {"pageSource", pageSource_}},
-                     [this, feedId](const HttpResult& result) {
-                         context_.toast().endLoading();
-                         toastUnlessEmpty(context_, toastOf(result));
-                         if (!result.success) return;
-                         postContributeSuccess(context_);
-                         openSuccessPage(feedId);
-                     });
+    httpClient_.post(
+        CONTRIBUTE_API, {{"feedId", feedId}, {"pageSource", pageSource_}},
+        [this, feedId](const HttpResult& result) {
+            toastUnlessEmpty(context_, toastOf(result));
+            if (!result.success) return;
+            postContributeSuccess(context_);
+            openSuccessPage(feedId);
+        },
+        [this] { context_.toast().endLoading(); });
 }
 
 void ContributePage::openSuccessPage(std::string_view feedId) {
