@@ -8,14 +8,6 @@ namespace {
 constexpr const char* SEND_CODE = "/ext/kovira/login/sendSmsCode";
 constexpr const char* GUIDE = "/ext/kovira/relation/regGuideV2";
 
-/// Asks for a code for an ordinary number, on the phone number page.
-void requestCode(Story& story) {
-    story.open("Login/sendVerifyIndex");
-    story.type("13912345678");
-    story.tap("icon_unselect");
-    story.tap("下一步");
-}
-
 /// On the code page, waits out the count-down and asks for a new code.
 void resendCode(Story& story) {
     story.open("Login/verifyLoginIndex");
@@ -47,11 +39,9 @@ void inviteSent(Story& story) {
 
 INSTANTIATE_TEST_SUITE_P(
     SignIn, NoAnswer,
-    testing::Values(Call{.name = "SendCode",
-                         .path = SEND_CODE,
-                         .steps = requestCode,
-                         .again = [](Story& story) { story.tap("下一步"); }},
-                    Call{.name = "SendCodeAgain",
+    // The phone number page meets a call without an answer by switching the DNS and trying again, as it meets a
+    // refusal: the sign-in tests show it.
+    testing::Values(Call{.name = "SendCodeAgain",
                          .path = SEND_CODE,
                          .steps = resendCode,
                          .again = [](Story& story) { story.tap("重新获取"); }},

@@ -13,6 +13,7 @@ public:
     using Steps = std::function<void(Story&)>;
 
     using PageTest::back;
+    using PageTest::boxOf;
     using PageTest::hold;
     using PageTest::leaveAndReturn;
     using PageTest::open;
@@ -27,6 +28,7 @@ public:
     using PageTest::settle;
     using PageTest::shows;
     using PageTest::tap;
+    using PageTest::tapAt;
     using PageTest::tapBeside;
     using PageTest::texts;
     using PageTest::type;

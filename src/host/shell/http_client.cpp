@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "host/native/kv_toast.h"
 #include "host/shell/context.h"
 #include "host/shell/http_transport.h"
 #include "host/value/json.h"
@@ -47,10 +48,14 @@ HttpResult resultOf(const std::optional<std::string>& body) {
 HttpClient::HttpClient(Context& context, std::string_view basePath)
     : context_(context), baseUrl_(join(context.addresses().apiHost, basePath)) {}
 
-void HttpClient::post(std::string_view path, const Map& params, Completion onAnswer, Settled onSettled) const {
-    if (!onAnswer && !onSettled) return exchange(path, params, {});
+void HttpClient::post(std::string_view path, const Map& params, Completion onAnswer, Settled onSettled,
+                      NoAnswer noAnswer) const {
+    if (!onAnswer && !onSettled && noAnswer == NoAnswer::Silent) return exchange(path, params, {});
+    // The completion runs while the page's runtime is leased, so the context is there.
     exchange(path, params,
-             [onAnswer = std::move(onAnswer), onSettled = std::move(onSettled)](const HttpResult& result) {
+             [&context = context_, onAnswer = std::move(onAnswer), onSettled = std::move(onSettled),
+              noAnswer](const HttpResult& result) {
+                 if (!result.hasResponse && noAnswer == NoAnswer::SaysSo) context.toast().show(NETWORK_ERROR);
                  if (onSettled) onSettled();
                  if (onAnswer && result.hasResponse) onAnswer(result);
              });

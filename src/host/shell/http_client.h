@@ -37,12 +37,15 @@ public:
     using Completion = std::function<void(const HttpResult&)>;
     /// Runs once when the call has ended, answered or not, and before the completion.
     using Settled = std::function<void()>;
+    /// Whether a call without an answer says so, with "网络异常" as a toast, for a page that says it of every failure.
+    enum class NoAnswer { Silent, SaysSo };
 
     /// The base URL is the API host followed by `basePath`.
     explicit HttpClient(Context& context, std::string_view basePath = {});
 
     /// Joins base and path with exactly one "/". Ends once, later, even if the page has closed by then.
-    void post(std::string_view path, const Map& params, Completion onAnswer = {}, Settled onSettled = {}) const;
+    void post(std::string_view path, const Map& params, Completion onAnswer = {}, Settled onSettled = {},
+              NoAnswer noAnswer = NoAnswer::Silent) const;
     /// Ends once with whatever happened, a call without an answer too: for a client that reads the envelope itself.
     void exchange(std::string_view path, const Map& params, Completion onEnd) const;
 

@@ -9,7 +9,7 @@ LikeRequest::LikeRequest(Context& context, std::string_view path, std::string_vi
       path_(path),
       params_{{"transmit", ""}, {"count", 20}, {"feedId", feedId}, {"pageSource", pageSource}} {}
 
-void LikeRequest::post(std::function<void(const Result&)> callback) {
+void LikeRequest::post(std::function<void(const Result&)> callback, HttpClient::Settled onSettled) {
     if (std::exchange(isInFlight_, true)) return;
     httpClient_.post(
         path_, params_,
@@ -19,7 +19,10 @@ void LikeRequest::post(std::function<void(const Result&)> callback) {
             context_.toast().show(result.response.text("errmsg", NETWORK_ERROR));
             callback({code, std::nullopt});
         },
-        [this] { isInFlight_ = false; });
+        [this, onSettled = std::move(onSettled)] {
+            isInFlight_ = false;
+            if (onSettled) onSettled();
+        });
 }
 
 void LikeRequest::advance(const Map& page) {

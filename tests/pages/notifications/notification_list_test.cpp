@@ -115,15 +115,17 @@ TEST_F(Notifications, TheLastRowsAskForOnePageAtATimeAndAgainAfterAFailure) {
     EXPECT_EQ(server.last(LIST), (Map{{"nextPageParams", "next"}, {"isFirstPage", 0}}));
 }
 
-TEST_F(Notifications, AShortPageAsksForTheNextButAnEmptyOneDoesNot) {
+TEST_F(Notifications, AShortPageAsksForTheNextAndAnEmptyOneAsksAtOnce) {
     server.hold(LIST);
     open(PAGE);
     server.reply(LIST, pageBefore("next", items(Text, "行", 2)));
     release(LIST);
+    EXPECT_EQ(server.count(LIST), 2);
+    // A page without rows that hands back the cursor it was sent, while more remain.
     server.reply(LIST, pageBefore("next", {}));
     release(LIST);
-    wait(1);
-    EXPECT_EQ(server.count(LIST), 2);
+    EXPECT_EQ(server.count(LIST), 3);
+    EXPECT_EQ(server.last(LIST), (Map{{"nextPageParams", "next"}, {"isFirstPage", 0}}));
     EXPECT_THAT(rows(), ElementsAre("行1", "行2"));
 }
 
@@ -270,7 +272,8 @@ TEST_F(Notifications, RefusedThanksCanBeRepeatedAndALateReplyMarksItsOwnRecord) 
     tap("感谢TA");
     EXPECT_FALSE(shows("已感谢"));
 
-    server.reply(THANK, ok());
+    // A success that brings no message of its own says nothing.
+    server.reply(THANK, Map{{"ec", 0}});
     server.hold(THANK);
     tap("感谢TA");
     scroll(10000);

@@ -79,7 +79,7 @@ TEST_F(Switches, AFailedSaveSetsTheSwitchBack) {
     server.drop(UPDATE);
     flip("开关");
     EXPECT_THAT(valuesSent(), ElementsAre(1, 1));
-    EXPECT_THAT(toasts(), ElementsAre("稍后再试", "网络异常"));
+    EXPECT_THAT(toasts(), ElementsAre("稍后再试"));
     EXPECT_THAT(journal.events, IsEmpty());
     EXPECT_FALSE(isLoading());
 }
@@ -94,6 +94,8 @@ TEST_F(Switches, AnItemWithoutAKeySendsNothing) {
 TEST_F(Switches, AChangedGroupReplacesThatOfItsKeyOrElseTheOneOpenedLast) {
     openGroups({group("a", "甲"), group("b", "乙")});
     post(GROUP_CHANGED, {{"params", group({}, "太早")}});
+    post(GROUP_CHANGED, {{"params", group("b", "还没打开")}});
+    EXPECT_THAT(texts(), ElementsAre("通用设置", "甲", "乙"));
     tap("乙");
     back();
     post(GROUP_CHANGED);
@@ -111,7 +113,7 @@ TEST_F(Switches, AFailedListStaysEmptyAndSaysWhy) {
     EXPECT_THAT(texts(), ElementsAre("通用设置"));
     server.drop(LIST);
     openGroups();
-    EXPECT_THAT(toasts(), ElementsAre("维护中", "网络错误"));
+    EXPECT_THAT(toasts(), ElementsAre("维护中"));
     EXPECT_FALSE(isLoading());
 }
 

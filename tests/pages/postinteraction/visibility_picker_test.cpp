@@ -66,6 +66,12 @@ TEST_F(VisibilityPicker, SavesAnnouncesAndRemembersOnlyMe) {
     open("VisiblePermissionList/indexNuv");
     wait(0.3);
     EXPECT_TRUE(shows("ic_only_me_selected.png"));
+
+    // A save that succeeds without a message of its own is told as nothing, never as a network fault.
+    server.reply(UPDATE, ok());
+    tap("完成");
+    EXPECT_TRUE(isClosed());
+    EXPECT_THAT(toasts(), ElementsAre("保存失败", "已保存"));
 }
 
 TEST_F(VisibilityPicker, TheStartingChoiceAndTheTapsDecideWhatIsAnnounced) {

@@ -35,7 +35,7 @@ TEST_F(ShareSheet, ARefusalKeepsThePageAndASuccessClosesIt) {
     EXPECT_TRUE(isLoading());
     release(SHARE_FEED);
 
-    EXPECT_THAT(toasts(), ElementsAre("该群已开启全员禁言", "分享成功"));
+    EXPECT_THAT(toasts(), ElementsAre("该群已开启全员禁言", "网络异常", "分享成功"));
     EXPECT_EQ(server.last(SHARE_FEED), (Map{{"feedId", "p1"}, {"groupId", "u6"}, {"type", "single"}}));
     EXPECT_THAT(posted("ShareFeedPageClose"), ElementsAre(envelope(15, Map())));
     EXPECT_THAT(tracked("sharefeed_select_pageshow"), SizeIs(1));
@@ -126,7 +126,7 @@ TEST_F(UrgeSheet, SendsTheChosenInTheGridsOrderAndKeepsThemAfterAFailure) {
         server.restore(RECALL_FRIEND);
         tap("戳ta更新");
         EXPECT_EQ(server.requests(RECALL_FRIEND), std::vector(3, Map{{"friendIds", "u2,u4"}, {"pageSource", "alert"}}));
-        EXPECT_THAT(toasts(), ElementsAre("太频繁", "已提醒朋友更新"));
+        EXPECT_THAT(toasts(), ElementsAre("网络异常", "太频繁", "已提醒朋友更新"));
         EXPECT_THAT(tracked("urgeupdate_window_show"), SizeIs(1));
         EXPECT_TRUE(isClosed());
         EXPECT_FALSE(isLoading());

@@ -123,7 +123,7 @@ TEST_F(SchoolSearch, IgnoresRepliesThatComeTooLate) {
     EXPECT_THAT(texts(), ElementsAre("填写学校", "保存", FIELD));
 }
 
-TEST_F(SchoolSearch, ChoosesOnlyWholeRecordsAndSendsTheIdAsItCame) {
+TEST_F(SchoolSearch, ChoosesOnlyWholeRecordsAndSavesTheIdAsText) {
     server.reply(SEARCH, ok(Array{Map{{"schoolName", "无号中学"}}, Map{{"schoolName", "七中"}, {"schoolId", 7}}}));
     openSearch();
     search("中");
@@ -132,7 +132,9 @@ TEST_F(SchoolSearch, ChoosesOnlyWholeRecordsAndSendsTheIdAsItCame) {
     EXPECT_FALSE(canSave());
     tap("七中");
     save();
-    EXPECT_EQ(server.last(UPDATE).get("school"), 7);
+    EXPECT_EQ(server.last(UPDATE).get("school"), "7");
+    EXPECT_THAT(posted(COMPLETE),
+                ElementsAre(envelope(13, Map{{"schoolName", "七中"}, {"schoolId", 7}, {"source", ""}})));
 }
 
 TEST_F(SchoolSearch, TheCheckChoosesTheOfferedSchoolUnlessTheUserHasTyped) {
@@ -162,7 +164,8 @@ TEST_F(SchoolSearch, RepeatsTheCheckUntilOneSucceeds) {
     tap("保存");
     server.drop(CHECK);
     tap("保存");
-    EXPECT_THAT(toasts(), ElementsAre("繁忙", "网络错误"));
+    EXPECT_THAT(toasts(), ElementsAre("繁忙"));
+    EXPECT_FALSE(isLoading());
 
     server.reply(CHECK, ok(Map{{"next", 1}}));
     server.hold(CHECK);

@@ -54,7 +54,9 @@ TEST_F(SchoolmatePicker, TakesNoTapsUntilTheListHasArrived) {
 }
 
 TEST_F(SchoolmatePicker, InvitesWhenThereIsNobodyToPropose) {
-    for (const Map& reply : {ok(), ok(Map{{"list", Array()}}), refusal(1, "繁忙")}) {
+    // A refusal is read as a failure, whatever data it carries.
+    const Map refused = refusal(1, "繁忙", Map{{"title", "谁也在这所学校？"}, {"list", Array{person("a", "甲")}}});
+    for (const Map& reply : {ok(), ok(Map{{"list", Array()}}), refused}) {
         startOn(Platform::Android);
         openPicker(reply);
         tap("img_whoCanSee_noData.png");
@@ -126,6 +128,25 @@ TEST_F(SchoolPrompts, TheAwardsRouteOpensWholeWhenItsParametersComeAsText) {
     tap("去添加朋友");
     EXPECT_THAT(opened("FriendList"), ElementsAre(Map{{"source", "school_award"}}));
     EXPECT_EQ(journal.routes.back().rest, (Map{{"from", "award"}}));
+}
+
+TEST_F(SchoolPrompts, TheAwardFillsTheWindowAndALongDescriptionScrollsAboveTheButton) {
+    std::string desc;
+    for (int line = 0; line < 60; ++line) {
+        desc += "全校同学一起点亮了学校的荣誉墙。";
+    }
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform, {320, 568});
+        open("SchoolAward/indexNuv", {.extraInitMap = {{"title", "荣誉"}, {"desc", desc}, {"btnText", "去看看"}}});
+        EXPECT_EQ(boxOf("去看看").right() - boxOf("去看看").x, 320 - 30);
+        EXPECT_GT(boxOf("去看看").bottom(), 568 - 100);
+        for (const double points : {0.0, 5000.0}) {
+            scroll(points);
+            EXPECT_LE(boxOf(desc).bottom(), boxOf("去看看").y) << points;
+        }
+        tap("去看看");
+        EXPECT_TRUE(isClosed());
+    }
 }
 
 }  // namespace

@@ -116,24 +116,25 @@ TEST_F(ShoutHistory, ATimeThatAnOlderPageGivesToTheTopRowMovesNoShout) {
     }
 }
 
-TEST_F(ShoutHistory, AFailedOrEmptyOlderPageKeepsTheRowsAndIsAskedForOnlyAtTheNextScroll) {
+TEST_F(ShoutHistory, AnOlderPageWithoutAnAnswerKeepsTheRowsAndIsAskedForAgainAtTheNextScroll) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
         openWith(pageOf(shoutsFrom(21, 40), "c1"));
         server.drop(LIST);
         scroll(-5000);
-        EXPECT_THAT(toasts(), Contains("网络异常"));
+        EXPECT_THAT(toasts(), ElementsAre("网络异常"));
         EXPECT_EQ(rows().front(), "210s");
 
         const int before = server.count(LIST);
-        server.reply(LIST, pageOf({}, "c1"));
+        server.reply(LIST, pageOf({shout(20)}));
         scroll(500);
         scroll(-500);
-        const int after = server.count(LIST);
-        EXPECT_GT(after, before);
+        EXPECT_EQ(server.count(LIST), before + 1);
         EXPECT_EQ(server.last(LIST).text("transmit"), "c1");
+        scroll(-5000);
+        EXPECT_THAT(rows(), Contains("200s"));
         wait(5);
-        EXPECT_EQ(server.count(LIST), after);
+        EXPECT_EQ(server.count(LIST), before + 1);
     }
 }
 

@@ -16,17 +16,9 @@ inline constexpr int THEME_POST = 1;
 /// The `type` of a post that is a video.
 inline constexpr int POST_TYPE_VIDEO = 2;
 
-/// A video's length, in the lower right corner of its tile.
+/// A video's length, along the foot of its tile and read from its right.
 inline Label durationLabel() {
-    return Label()
-        .font(12)
-        .bold()
-        .height(16)
-        .padding(0, 5, 0, 5)
-        .round()
-        .background(SHADE)
-        .gravity(Right | Bottom)
-        .margins(0, 5, 5, 5);
+    return Label().font(12).bold().size(MatchParent, 16).align(Right).gravity(Bottom).margins(0, 5, 5, 5);
 }
 
 }  // namespace kovira::album::feedminilistpage

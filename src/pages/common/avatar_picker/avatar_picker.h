@@ -22,6 +22,8 @@ public:
         double revealDelay = 0;
         std::function<void(int row)> onSelect;
         std::function<void()> onComplete;
+        /// Whether the page lays the dark ground itself, rather than showing its window's.
+        bool hasGround = false;
     };
 
     explicit AvatarPicker(Context& context) : context_(context) {}

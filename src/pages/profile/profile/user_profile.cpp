@@ -117,9 +117,10 @@ void UserProfile::takeProfile(const Map& profile) {
     exposureFillSchool(profile);
 }
 
-void UserProfile::onFeedLoaded() {
+bool UserProfile::onFeedLoaded() {
     // Otherwise the profile's reply shows the posts.
     if (infoMap_ && netProfileReload_) reloadAdapter();
+    return !grid_.showsPreview();
 }
 
 void UserProfile::reloadAdapter() {

@@ -20,7 +20,7 @@ void ShareFeedApi::request(const std::string& remoteId, const std::string& type,
                 context_.toast().show(message.empty() ? fallback : message);
                 callback(result.success);
             },
-            [this] { context_.toast().endLoading(); });
+            [this] { context_.toast().endLoading(); }, HttpClient::NoAnswer::SaysSo);
 }
 
 }  // namespace kovira::prompts::sharefeed

@@ -73,7 +73,7 @@ void UrgePublishPage::urgePublish() {
             toastUnlessEmpty(context_, result.success ? result.response.text("errmsg") : getToast(result.response));
             if (result.success) context_.navigator().close();
         },
-        [this] { context_.toast().endLoading(); });
+        [this] { context_.toast().endLoading(); }, HttpClient::NoAnswer::SaysSo);
 }
 
 }  // namespace kovira::prompts::urgepublish

@@ -103,35 +103,46 @@ void SpeakHistoryPage::refresh() {
     cellDataList_.removeAll();
     tableView_.reload();
     transmit_.clear();
+    paging_.restart();
     requestList(RefreshMode::Refresh);
 }
 
 void SpeakHistoryPage::loadMore() {
-    if (remain_ == 1 && curRefreshMode_ == RefreshMode::None) requestList(RefreshMode::LoadMore);
+    if (remain_ == 1 && paging_.hasMore() && curRefreshMode_ == RefreshMode::None) {
+        requestList(RefreshMode::LoadMore);
+    }
 }
 
 void SpeakHistoryPage::requestList(RefreshMode mode) {
     curRefreshMode_ = mode;
+    const int number = ++requestNumber_;
     const Map params{{"count", PAGE_SIZE}, {"transmit", transmit_}, {"remoteId", remoteId_}};
-    httpHelper_.doPost(ErrorToast::On, "/ext2/kovira/feed/audioLists", params,
-                       [this, number = ++requestNumber_](const Reply& reply) {
-                           if (number != requestNumber_) return;
-                           if (reply.ok()) addPage(reply.data());
-                           if (cellDataList_.empty()) emptyView_.hidden(false);
-                           curRefreshMode_ = RefreshMode::None;
-                       });
+    httpHelper_.doPost(
+        ErrorToast::On, "/ext2/kovira/feed/audioLists", params,
+        [this, number, mode, sentCursor = transmit_](const Reply& reply) {
+            if (number != requestNumber_) return;
+            if (reply.ok()) addPage(mode, sentCursor, reply.data());
+            if (cellDataList_.empty()) emptyView_.hidden(false);
+        },
+        [this, number] {
+            if (number == requestNumber_) curRefreshMode_ = RefreshMode::None;
+        });
 }
 
-void SpeakHistoryPage::addPage(const Map& payload) {
+void SpeakHistoryPage::addPage(RefreshMode mode, std::string_view sentCursor, const Map& payload) {
     const Array records = payload.array("list");
     transmit_ = payload.text("transmit");
     remain_ = payload.integer("remain");
     insertTimeCell(records);
-    if (curRefreshMode_ == RefreshMode::Refresh) {
+    const bool asksAtOnce = paging_.askAtOnceAfter(remain_ == 1, !records.empty() && transmit_ != sentCursor);
+    if (mode == RefreshMode::Refresh) {
         showFirstPage(payload);
+        // An empty first page leaves the empty state, which stays for good.
+        if (cellDataList_.empty()) return;
     } else if (!records.empty()) {
         showOlderPage(records.size());
     }
+    if (asksAtOnce) loadMore();
 }
 
 void SpeakHistoryPage::showFirstPage(const Map& payload) {

@@ -33,16 +33,14 @@ void SendVerifyPage::getVerifyCode() {
 }
 
 void SendVerifyPage::trySendVerifyCode(const std::string& phoneNumber, Attempt attempt) {
-    // The indicator ends however the call ends. Only a refusal of the first attempt brings it back, for the retry;
-    // a call without an answer is the end of it.
-    sendSmsCode(
-        context_, phoneNumber,
-        [this, phoneNumber, attempt](const HttpResult& result) {
-            if (result.success) return openCodePage(phoneNumber);
-            if (attempt == Attempt::First) return retryLater(phoneNumber);
-            giveUp(result);
-        },
-        [this] { context_.toast().endLoading(); });
+    // A network fault is what the DNS switch is for, so a call without an answer fails the attempt as a refusal does.
+    // The indicator ends however the attempt ends; only the retry brings it back.
+    trySmsCode(context_, phoneNumber, [this, phoneNumber, attempt](const HttpResult& result) {
+        context_.toast().endLoading();
+        if (result.success) return openCodePage(phoneNumber);
+        if (attempt == Attempt::First) return retryLater(phoneNumber);
+        giveUp(result);
+    });
 }
 
 void SendVerifyPage::openCodePage(const std::string& phoneNumber) {

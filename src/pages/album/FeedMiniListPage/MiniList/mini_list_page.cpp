@@ -103,12 +103,15 @@ void MiniListPage::initAdapter() {
 
 void MiniListPage::requestAlbumData() {
     if (std::exchange(isRequesting_, true)) return;
-    httpClient_.post("feed/albumV2", album_.nextPageRequest(), [this](const HttpResult& result) {
-        isRequesting_ = false;
-        if (!result.success) return showFailure(result);
-        // A reload makes the last posts ask again: after a page that adds none, that would never end.
-        if (album_.addPage(result.data())) collectionView_.reload();
-    });
+    httpClient_.post(
+        "feed/albumV2", album_.nextPageRequest(),
+        [this](const HttpResult& result) {
+            if (!result.success) return showFailure(result);
+            const bool askAtOnce = album_.addPage(result.data());
+            collectionView_.reload();
+            if (askAtOnce) requestAlbumData();
+        },
+        [this] { isRequesting_ = false; });
 }
 
 void MiniListPage::requestMemoryData() {

@@ -5,6 +5,7 @@
 #include "host/native/kv_alert.h"
 #include "host/native/kv_app_config.h"
 #include "pages/common/event_names.h"
+#include "pages/common/toast.h"
 #include "pages/profile/profile/friend_relation_helper.h"
 
 namespace kovira::profile::profile {
@@ -79,7 +80,7 @@ void OtherInfoChildCell::editRemark(const Map& user) {
 
 void OtherInfoChildCell::reportUser(const std::string& userId) {
     httpHelper_.doPost(ErrorToast::Off, "/ext/kovira/relation/report", {{"remoteid", userId}},
-                       [this](const Reply& reply) { context_.toast().show(reply.message); });
+                       [this](const Reply& reply) { toastUnlessEmpty(context_, reply.message); });
 }
 
 void OtherInfoChildCell::deleteFriendAlert(const std::string& userId) {
