@@ -130,9 +130,24 @@ TEST_F(ContestGuides, TheFriendGuideFollowsItsRouteOnceTheReportGoesThrough) {
     EXPECT_EQ(topWindow(), "Camera");
 }
 
+TEST_F(ContestGuides, AReportThatFailsAfterTheGuideHasClosedIsStillTold) {
+    for (const Map& reply : {refusal(7, "活动已结束"), ok()}) {
+        open(SYSTEM_GUIDE);
+        server.reply(CLICK, reply);
+        server.hold(CLICK);
+        tap("去看看");
+        // The host closes it, as the indicator keeps the user from doing so.
+        shell().close(window());
+        release(CLICK);
+        EXPECT_FALSE(isLoading());
+    }
+    EXPECT_THAT(toasts(), ElementsAre("活动已结束"));
+    EXPECT_THAT(opened(WEB), IsEmpty());
+}
+
 TEST_F(ContestGuides, ThePostIsEnteredOnceHoweverOftenTheButtonIsTapped) {
     open(ENTRY_GUIDE, {.extraInitMap = {{"feedId", "a&b=c"}}});
-    server.reply(CONTRIBUTE, Map{{"errcode", -1}, {"errmsg", "内部错误"}});
+    server.drop(CONTRIBUTE);
     tap("立即投稿");
     EXPECT_THAT(posted(ENTERED), IsEmpty());
 
@@ -191,11 +206,12 @@ TEST_F(ContestEntry, AFailedEntryKeepsTheChoice) {
     native().options().configGroups[67] = {{"Intranet_environment", "1"}};
     open(POST_GRID);
     tap("u1-p2.jpg");
-    server.reply(CONTRIBUTE, Map{{"ec", 5}});
+    server.drop(CONTRIBUTE);
     tap("立即投稿");
     EXPECT_THAT(posted(ENTERED), IsEmpty());
 
-    server.reply(CONTRIBUTE, ok());
+    // A success that says nothing of its own stays quiet.
+    server.reply(CONTRIBUTE, Map{{"ec", 0}});
     tap("立即投稿");
     EXPECT_THAT(toasts(), ElementsAre("网络异常"));
     const std::string path =

@@ -262,6 +262,18 @@ TEST_F(Props2, TheResultShrinksOnScreensUpTo670High) {
     }
 }
 
+TEST_F(Props2, TheRelaunchGuidesTextsAreShownWhole) {
+    const std::string title = "Kovira魔法部整改完成啦，新学期的魔法道具已经全部上架，快来看看吧";
+    const std::string subTitle =
+        "发现了好多新魔法：冰冻术、火冒三丈、隐身斗篷和变声糖果，每一个都可以对朋友施放，快去学习吧～";
+    startOn(Platform::IOS, {320, 568});
+    open("activityprops2/guideIndexNuv", {.extraInitMap = {{"title", title}, {"subTitle", subTitle}}});
+    EXPECT_GT(boxOf(title).height, 2 * 18);
+    EXPECT_GT(boxOf(subTitle).height, 3 * 14);
+    EXPECT_LT(boxOf(title).bottom(), boxOf(subTitle).y);
+    EXPECT_LT(boxOf(subTitle).bottom(), boxOf("立即使用").y);
+}
+
 TEST_F(Props2, ThePopUpsReportAndLeadOn) {
     const Map input{{"icons", Array{1, 2, 3}},
                     {"props", Array{Map{{"text", "冰冻"}}}},

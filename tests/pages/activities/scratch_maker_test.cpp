@@ -206,7 +206,7 @@ TEST_F(ScratchMaker, ADoubleTapPublishesOnceAndAFailureLeavesThePage) {
     server.hold(CREATE_CARD);
     tap(PUBLISH);
     EXPECT_FALSE(tryTap(PUBLISH));
-    server.reply(CREATE_CARD, Map{{"errcode", -1}, {"errmsg", "内部错误"}});
+    server.drop(CREATE_CARD);
     release(CREATE_CARD);
     EXPECT_THAT(posted("CreateCardSuccess"), IsEmpty());
 

@@ -128,7 +128,7 @@ void ContributePage::contribute() {
             postContributeSuccess(context_);
             openSuccessPage(feedId);
         },
-        [this] { context_.toast().endLoading(); });
+        [this] { context_.toast().endLoading(); }, HttpClient::NoAnswer::SaysSo);
 }
 
 void ContributePage::openSuccessPage(std::string_view feedId) {
