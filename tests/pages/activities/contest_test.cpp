@@ -1,4 +1,5 @@
 #include "host/view/image.h"
+#include "pages/common/paging.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -129,6 +130,21 @@ TEST_F(ContestGuides, TheFriendGuideFollowsItsRouteOnceTheReportGoesThrough) {
     EXPECT_EQ(topWindow(), "Camera");
 }
 
+TEST_F(ContestGuides, AReportThatFailsAfterTheGuideHasClosedIsStillTold) {
+    for (const Map& reply : {refusal(7, "活动已结束"), ok()}) {
+        open(SYSTEM_GUIDE);
+        server.reply(CLICK, reply);
+        server.hold(CLICK);
+        tap("去看看");
+        // The host closes it, as the indicator keeps the user from doing so.
+        shell().close(window());
+        release(CLICK);
+        EXPECT_FALSE(isLoading());
+    }
+    EXPECT_THAT(toasts(), ElementsAre("活动已结束"));
+    EXPECT_THAT(opened(WEB), IsEmpty());
+}
+
 TEST_F(ContestGuides, ThePostIsEnteredOnceHoweverOftenTheButtonIsTapped) {
     open(ENTRY_GUIDE, {.extraInitMap = {{"feedId", "a&b=c"}}});
     server.drop(CONTRIBUTE);
@@ -194,7 +210,8 @@ TEST_F(ContestEntry, AFailedEntryKeepsTheChoice) {
     tap("立即投稿");
     EXPECT_THAT(posted(ENTERED), IsEmpty());
 
-    server.reply(CONTRIBUTE, ok());
+    // A success that says nothing of its own stays quiet.
+    server.reply(CONTRIBUTE, Map{{"ec", 0}});
     tap("立即投稿");
     EXPECT_THAT(toasts(), ElementsAre("网络异常"));
     const std::string path =
@@ -236,7 +253,7 @@ TEST_F(ContestEntry, AUserWithoutPostsIsLedToTheCamera) {
         server.reply(POSTS, ok(Map{{"remain", 1}}));
         open(POST_GRID, {.urlParams = {{"source", "banner"}}});
         wait(5);
-        EXPECT_EQ(server.count(POSTS), 2);
+        EXPECT_EQ(server.count(POSTS), Paging::MAX_FRUITLESS_PAGES);
         tap(control);
         EXPECT_THAT(opened("SchoolReleasePage"), ElementsAre(Map{{"showType", "contribute"}, {"source", "banner"}}));
         EXPECT_TRUE(isClosed());

@@ -63,13 +63,17 @@ TEST_F(Pet, ANameHasOneToSixCharacters) {
     EXPECT_EQ(server.count(NAMING), 0);
 
     type("一二三四五 ");
+    server.drop(NAMING);
+    tap("确定");
     server.reply(NAMING, refusal(-1, "内部错误"));
     tap("确定");
     EXPECT_THAT(posted("add_pet_name_success"), IsEmpty());
-    server.reply(NAMING, ok());
+    EXPECT_FALSE(isLoading());
+    // A success that says nothing of its own stays quiet.
+    server.reply(NAMING, Map{{"ec", 0}});
     tap("确定");
     EXPECT_EQ(server.last(NAMING), (Map{{"petName", "一二三四五 "}}));
-    EXPECT_THAT(toasts(), ElementsAre("网络异常"));
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "网络异常"));
     EXPECT_THAT(posted("add_pet_name_success"), ElementsAre(envelope(15, Map{{"name", "一二三四五 "}})));
     EXPECT_TRUE(isClosed());
 }

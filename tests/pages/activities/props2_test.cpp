@@ -78,9 +78,9 @@ TEST_F(Props2, PicksAPropThenAFriendAndComesBackToTheCatalogue) {
         EXPECT_THAT(tracked("se_magic_use_suc_pageshow"),
                     ElementsAre(Map{{"source", "1"}, {"inter_prop_id", "B"}, {"remote_id", "u3"}}));
 
-        // A failed request falls back on the window's earlier reply.
+        // A refused request falls back on the window's earlier reply.
         const auto result = video();
-        server.drop(HOME);
+        server.reply(HOME, Map{{"ec", 5}});
         tap("整蛊别人");
         wait(1);
         EXPECT_TRUE(shows("用B"));
@@ -218,7 +218,7 @@ TEST_F(Props2, AnOldAppIsSentToTheStore) {
 
 TEST_F(Props2, ThePickerInvitesWhenItHasNobodyAndClosesAtAPull) {
     open("activityprops2/chooseFriendIndexNuv");
-    server.drop(USE_MAGIC);
+    server.reply(USE_MAGIC, Map{{"ec", 5}});
     tap("转移");
     EXPECT_THAT(toasts(), ElementsAre("网络异常"));
     pullDown(400);
@@ -260,6 +260,18 @@ TEST_F(Props2, TheResultShrinksOnScreensUpTo670High) {
         EXPECT_EQ(boxOf("prop.png").size(), (Size{side, side}));
         EXPECT_LT(boxOf("你的施法效果").bottom(), boxOf("朋友发布带此效果的Kovira后将自动解除").y);
     }
+}
+
+TEST_F(Props2, TheRelaunchGuidesTextsAreShownWhole) {
+    const std::string title = "Kovira魔法部整改完成啦，新学期的魔法道具已经全部上架，快来看看吧";
+    const std::string subTitle =
+        "发现了好多新魔法：冰冻术、火冒三丈、隐身斗篷和变声糖果，每一个都可以对朋友施放，快去学习吧～";
+    startOn(Platform::IOS, {320, 568});
+    open("activityprops2/guideIndexNuv", {.extraInitMap = {{"title", title}, {"subTitle", subTitle}}});
+    EXPECT_GT(boxOf(title).height, 2 * 18);
+    EXPECT_GT(boxOf(subTitle).height, 3 * 14);
+    EXPECT_LT(boxOf(title).bottom(), boxOf(subTitle).y);
+    EXPECT_LT(boxOf(subTitle).bottom(), boxOf("立即使用").y);
 }
 
 TEST_F(Props2, ThePopUpsReportAndLeadOn) {
