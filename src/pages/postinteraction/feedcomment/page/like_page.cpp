@@ -78,7 +78,8 @@ void LikePage::handleResponse(RequestMode mode, const Map& data) {
     if (likeList_.size() == 1 && kindOf(likeList_.map(1)) == TYPE_CELL_EMPTY) likeList_.removeAll();
     request_.advance(data);
     const Array likes = data.array("list");
-    const bool movedOn = !likes.empty() && data.text("transmit") != std::exchange(transmit_, data.text("transmit"));
+    const bool isNewCursor = data.text("transmit") != std::exchange(transmit_, data.text("transmit"));
+    const bool movedOn = !likes.empty() && isNewCursor;
     for (const Map& like : likes.maps()) {
         likeList_.insert(1, like);
     }
