@@ -72,6 +72,15 @@ TEST_F(Switches, TheWholeGroupGoesToItsSheetAndComesBackSaved) {
                 ElementsAre(envelope(15, Map{{"typeKey", 7}, {"itemKey", "k"}, {"itemValue", 1}})));
 }
 
+TEST_F(Switches, ALongNameWrapsAndItsRowGrows) {
+    const std::string name = "允许通过手机号、学校和共同朋友把我推荐给可能认识的人";
+    startOn(Platform::Android, {320, 568});
+    openSwitches({{"title", "隐私设置"},
+                  {"children", Array{Map{{"key", "a"}, {"title", name}}, Map{{"key", "b"}, {"title", "短"}}}}});
+    EXPECT_GT(boxOf(name).height, 2 * 16);
+    EXPECT_LE(boxOf(name).bottom(), boxOf("短").y);
+}
+
 TEST_F(Switches, AFailedSaveSetsTheSwitchBack) {
     openSwitches(group("a", "甲"));
     server.reply(UPDATE, refusal(1, "稍后再试"));

@@ -44,6 +44,16 @@ TEST_F(SchoolmatePicker, SendsTheChosenIdsInRowOrder) {
     EXPECT_THAT(opened("FeedPublicPage"), IsEmpty());
 }
 
+TEST_F(SchoolmatePicker, ShowsTheServersTitleWholeAboveTheGrid) {
+    const std::string title = "谁是你的校友？选出和你在同一所学校的朋友，他们会更容易看到你的动态";
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform, {320, 568});
+        openPicker(ok(Map{{"title", title}, {"list", Array{person("a", "甲")}}}));
+        EXPECT_GT(boxOf(title).height, 2 * 16);
+        EXPECT_LE(boxOf(title).bottom(), boxOf("甲").y);
+    }
+}
+
 TEST_F(SchoolmatePicker, TakesNoTapsUntilTheListHasArrived) {
     server.hold(LIST);
     openPicker(ok(Map{{"list", Array{person("a", "甲", 1)}}}));

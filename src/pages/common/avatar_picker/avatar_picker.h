@@ -52,7 +52,8 @@ private:
     Context& context_;
     Options options_;
     Array rows_;
-    Label titleLabel_ = Label().font(16).bold().align(Center);
+    /// A server may give a long one, which wraps.
+    Label titleLabel_ = Label().font(16).bold().align(Center).lines(0);
     List listView_;
     PermissionCompleteButton completeButton_;
 };
