@@ -127,6 +127,14 @@ TEST_F(Notifications, AShortPageAsksForTheNextAndAnEmptyOneAsksAtOnce) {
     EXPECT_EQ(server.count(LIST), 3);
     EXPECT_EQ(server.last(LIST), (Map{{"nextPageParams", "next"}, {"isFirstPage", 0}}));
     EXPECT_THAT(rows(), ElementsAre("行1", "行2"));
+
+    // Behind a load-more row only its tap asks, even after a page that handed back the cursor it was sent.
+    server.reply(LIST, pageBefore("next", {item(LoadMore, "更多"), item(Text, "行3")}));
+    release(LIST);
+    EXPECT_EQ(server.count(LIST), 3);
+    tap("更多");
+    EXPECT_THAT(rows(), ElementsAre("行1", "行2", "行3"));
+    EXPECT_EQ(server.count(LIST), 4);
 }
 
 TEST_F(Notifications, OnlyASuccessfulFirstPageWithoutRowsShowsTheEmptyState) {
