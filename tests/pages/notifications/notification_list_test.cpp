@@ -245,6 +245,19 @@ TEST_F(Notifications, EachPartOfARowOpensItsOwnRouteAndAGonePostOpensNone) {
     }
 }
 
+TEST_F(Notifications, LongChipsLeaveTheTextsBesideThemRoomToBeRead) {
+    const std::string name = "一个名字很长很长的同学";
+    const std::string text = "这是一段很长的通知文字，它在窄屏上也要读得下去";
+    const Map further{{"user", Map{{"name", name}}},
+                      {"userLabel", "好朋友的好朋友的好朋友"},
+                      {"tag", Map{{"text", "一个也很长很长很长的标签文字"}}}};
+    startOn(Platform::Android, {320, 568});
+    openWith({item(Text, text, further)});
+    // Four characters a line, at the least.
+    EXPECT_GE(boxOf(name).width, 4 * 14);
+    EXPECT_GE(boxOf(text).width, 4 * 16);
+}
+
 TEST_F(Notifications, AReusedRowKeepsNothingOfItsLastRecord) {
     const Map rich{{"userLabel", "朋友"},
                    {"tag", Map{{"text", "首赞"}}},
