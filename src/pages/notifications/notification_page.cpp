@@ -103,7 +103,8 @@ void NotificationPage::requestData() {
             // The empty state is final.
             if (wasFirstPage && cellDataList_.empty()) return paging_.restart(/*hasMore=*/false);
             tableView_.reload();
-            if (askAtOnce) requestData();
+            // Behind a load-more row, only its tap asks for more.
+            if (askAtOnce && autoLoadMore_) requestData();
         },
         [this] { isRequesting_ = false; });
 }

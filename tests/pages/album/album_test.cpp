@@ -168,7 +168,7 @@ TEST_F(Album, ARefusedOrUnansweredPageIsAskedForAgainOnlyAfterScrolling) {
         }
         scroll(5000);
         wait(5);
-        EXPECT_EQ(toasts(), answered ? std::vector<std::string>{"稍后再试"} : std::vector<std::string>{});
+        EXPECT_THAT(toasts(), ElementsAre(answered ? "稍后再试" : "网络异常"));
         EXPECT_EQ(server.count(POSTS), 2);
 
         scroll(-400);
@@ -208,7 +208,7 @@ TEST_F(Album, AFailedMemoryRequestKeepsTheCardsAndOffersOneCreateCard) {
     EXPECT_THAT(texts(), ElementsAre("相册", "Kovira回忆", "相册"));
     server.reply(MEMORIES, refusal(1, "稍后再试"));
     post("DELETE_MEMORY");
-    EXPECT_THAT(toasts(), ElementsAre("稍后再试"));
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "稍后再试"));
     EXPECT_THAT(texts(), ElementsAre("相册", "Kovira回忆", "创建回忆", "相册"));
     EXPECT_GT(boxOf("m1.jpg").x, boxOf("创建回忆").x);
 }

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "support/page_test.h"
 
 namespace kovira {
@@ -163,6 +165,20 @@ TEST_F(MemoryMaking, ARefusedLaterPageIsNotAskedForAgainAtOnce) {
     EXPECT_EQ(server.last(SEARCH).text("nextPageParams"), "c");
     EXPECT_TRUE(shows("3.jpg"));
     EXPECT_THAT(toasts(), IsEmpty());
+}
+
+TEST_F(MemoryMaking, AnUnansweredFirstPageOfEitherListSaysSoAndShowsNothingElse) {
+    for (const auto& [route, path, emptyText] :
+         {std::tuple{"MemorySelectFeed", SEARCH, "暂无照片"}, std::tuple{"MemoryVideoList", LISTS, "暂无回忆"}}) {
+        startOn(Platform::IOS);
+        server.drop(path);
+        open(route);
+        wait(5);
+        EXPECT_THAT(toasts(), ElementsAre("网络异常")) << route;
+        EXPECT_FALSE(isLoading()) << route;
+        EXPECT_FALSE(shows(emptyText)) << route;
+        EXPECT_EQ(server.count(path), 1) << route;
+    }
 }
 
 using MemoryVideos = PageTest;

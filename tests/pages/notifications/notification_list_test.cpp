@@ -127,6 +127,14 @@ TEST_F(Notifications, AShortPageAsksForTheNextAndAnEmptyOneAsksAtOnce) {
     EXPECT_EQ(server.count(LIST), 3);
     EXPECT_EQ(server.last(LIST), (Map{{"nextPageParams", "next"}, {"isFirstPage", 0}}));
     EXPECT_THAT(rows(), ElementsAre("行1", "行2"));
+
+    // Behind a load-more row only its tap asks, even after a page that handed back the cursor it was sent.
+    server.reply(LIST, pageBefore("next", {item(LoadMore, "更多"), item(Text, "行3")}));
+    release(LIST);
+    EXPECT_EQ(server.count(LIST), 3);
+    tap("更多");
+    EXPECT_THAT(rows(), ElementsAre("行1", "行2", "行3"));
+    EXPECT_EQ(server.count(LIST), 4);
 }
 
 TEST_F(Notifications, OnlyASuccessfulFirstPageWithoutRowsShowsTheEmptyState) {
@@ -235,6 +243,19 @@ TEST_F(Notifications, EachPartOfARowOpensItsOwnRouteAndAGonePostOpensNone) {
         EXPECT_EQ(toasts(), std::vector<std::string>(post.empty() ? 2 : 0, "Kovira不存在"));
         EXPECT_THAT(opened("Profile"), ElementsAre(Map()));
     }
+}
+
+TEST_F(Notifications, LongChipsLeaveTheTextsBesideThemRoomToBeRead) {
+    const std::string name = "一个名字很长很长的同学";
+    const std::string text = "这是一段很长的通知文字，它在窄屏上也要读得下去";
+    const Map further{{"user", Map{{"name", name}}},
+                      {"userLabel", "好朋友的好朋友的好朋友"},
+                      {"tag", Map{{"text", "一个也很长很长很长的标签文字"}}}};
+    startOn(Platform::Android, {320, 568});
+    openWith({item(Text, text, further)});
+    // Four characters a line, at the least.
+    EXPECT_GE(boxOf(name).width, 4 * 14);
+    EXPECT_GE(boxOf(text).width, 4 * 16);
 }
 
 TEST_F(Notifications, AReusedRowKeepsNothingOfItsLastRecord) {

@@ -87,7 +87,8 @@ void MemoryList::requestListData() {
         [this, isFirst] {
             isRequesting_ = false;
             if (isFirst) context_.toast().endLoading();
-        });
+        },
+        isFirst ? NETWORK_ERROR : "");
 }
 
 bool MemoryList::handleSuccessData(const Map& data) {

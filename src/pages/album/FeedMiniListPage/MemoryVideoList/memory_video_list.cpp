@@ -82,7 +82,8 @@ void MemoryVideoList::requestListData() {
         [this, isFirst] {
             isRequesting_ = false;
             if (isFirst) context_.toast().endLoading();
-        });
+        },
+        isFirst ? NETWORK_ERROR : "");
 }
 
 bool MemoryVideoList::handleSuccessData(const Map& data) {

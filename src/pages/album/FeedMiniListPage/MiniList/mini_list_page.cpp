@@ -111,22 +111,25 @@ void MiniListPage::requestAlbumData() {
             collectionView_.reload();
             if (askAtOnce) requestAlbumData();
         },
-        [this] { isRequesting_ = false; });
+        [this] { isRequesting_ = false; }, NETWORK_ERROR);
 }
 
 void MiniListPage::requestMemoryData() {
-    httpClient_.post("memory/index", {}, [this, request = ++lastMemoryRequest_](const HttpResult& result) {
-        // An overtaken reply may still hold a memory that has been deleted since.
-        if (request < appliedMemoryRequest_) return;
-        if (result.success) {
-            appliedMemoryRequest_ = request;
-            memories_.update(result.data());
-        } else {
-            showFailure(result);
-            memories_.offerCreateCard();
-        }
-        collectionView_.reload();
-    });
+    httpClient_.post(
+        "memory/index", {},
+        [this, request = ++lastMemoryRequest_](const HttpResult& result) {
+            // An overtaken reply may still hold a memory that has been deleted since.
+            if (request < appliedMemoryRequest_) return;
+            if (result.success) {
+                appliedMemoryRequest_ = request;
+                memories_.update(result.data());
+            } else {
+                showFailure(result);
+                memories_.offerCreateCard();
+            }
+            collectionView_.reload();
+        },
+        {}, NETWORK_ERROR);
 }
 
 void MiniListPage::showFailure(const HttpResult& result) {
