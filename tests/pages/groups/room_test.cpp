@@ -178,8 +178,8 @@ TEST_F(Room, TheNotificationModeChangesOnlyWhenTheServerAgrees) {
     server.restore(SET_MODE);
     tap("与我有关");
     EXPECT_EQ(server.last(SET_MODE), (Map{{"groupId", "g1"}, {"notifyType", "me"}}));
-    // A call without an answer leaves the mode, and lets the user try again.
-    EXPECT_THAT(toasts(), ElementsAre("设置完成"));
+    // A call without an answer leaves the mode, says so, and lets the user try again.
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "设置完成"));
     EXPECT_EQ(topWindow(), MEMBER_LIST);
     EXPECT_EQ(openBlankPage().utility().getUserString("ReceiveMessageNotifyType-g1", ""), "me");
     back();
@@ -213,7 +213,7 @@ TEST_F(Room, LeavingClosesBothPagesAndSaysSoOnlyOnAndroid) {
         server.reply(QUIT, refusal(500, ""));
         tap("离开聊天室");
         tap("确定");
-        EXPECT_THAT(toasts(), ElementsAre("退出失败"));
+        EXPECT_THAT(toasts(), ElementsAre("网络异常", "退出失败"));
         EXPECT_FALSE(isClosed());
 
         server.restore(QUIT);
@@ -223,7 +223,7 @@ TEST_F(Room, LeavingClosesBothPagesAndSaysSoOnlyOnAndroid) {
         EXPECT_FALSE(shows("离开聊天室"));
         EXPECT_EQ(posted(QUIT_EVENT).back(), envelope(15, Map{{"groupId", "g1"}, {"type", "api"}}));
         EXPECT_EQ(toasts().back(), platform == Platform::IOS ? "退出失败" : "退出成功");
-        EXPECT_EQ(toasts().size(), platform == Platform::IOS ? 1U : 2U);
+        EXPECT_EQ(toasts().size(), platform == Platform::IOS ? 2U : 3U);
     }
 }
 

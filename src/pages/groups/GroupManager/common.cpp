@@ -19,7 +19,8 @@ void RoomAction::post(Context& context, const Map& params, const Completion& com
             [&context, onSettled] {
                 context.toast().endLoading();
                 if (onSettled) onSettled();
-            });
+            },
+            NETWORK_ERROR);
 }
 
 View navView(Context& context, std::string_view title) {

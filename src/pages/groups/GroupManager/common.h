@@ -22,7 +22,8 @@ struct RoomAction {
     using Completion = std::function<void(bool success, const std::string& message)>;
 
     /// Shows the loading indicator until the call has ended. The completion hears only a reply that arrived;
-    /// `onSettled` runs first, however the call ended.
+    /// `onSettled` runs first, however the call ended. A call without an answer says "网络异常", as these actions tell
+    /// the user of every outcome.
     void post(Context& context, const Map& params, const Completion& completion,
               const HttpClient::Settled& onSettled = {}) const;
 

@@ -122,7 +122,8 @@ void SpeakHistoryPage::requestList(RefreshMode mode) {
         [this, number, mode, sentCursor = transmit_](const Reply& reply) {
             if (number != requestNumber_) return;
             if (reply.ok()) addPage(mode, sentCursor, reply.data());
-            if (cellDataList_.empty()) emptyView_.hidden(false);
+            // Unless the page asked on for the shouts that it has yet to show.
+            if (cellDataList_.empty() && number == requestNumber_) emptyView_.hidden(false);
         },
         [this, number] {
             if (number == requestNumber_) curRefreshMode_ = RefreshMode::None;
@@ -131,28 +132,30 @@ void SpeakHistoryPage::requestList(RefreshMode mode) {
 
 void SpeakHistoryPage::addPage(RefreshMode mode, std::string_view sentCursor, const Map& payload) {
     const Array records = payload.array("list");
+    const bool hadRows = !cellDataList_.empty();
     transmit_ = payload.text("transmit");
     remain_ = payload.integer("remain");
     insertTimeCell(records);
     const bool asksAtOnce = paging_.askAtOnceAfter(remain_ == 1, !records.empty() && transmit_ != sentCursor);
-    if (mode == RefreshMode::Refresh) {
-        showFirstPage(payload);
-        // An empty first page leaves the empty state, which stays for good.
-        if (cellDataList_.empty()) return;
+    if (mode == RefreshMode::Refresh) showRemote(payload);
+    // A first page may have come empty while more remain: the shouts that follow it are then the newest.
+    if (!hadRows) {
+        if (!cellDataList_.empty()) showFirstPage();
     } else if (!records.empty()) {
         showOlderPage(records.size());
     }
     if (asksAtOnce) loadMore();
 }
 
-void SpeakHistoryPage::showFirstPage(const Map& payload) {
+void SpeakHistoryPage::showRemote(const Map& payload) {
     const Map remote = payload.map("remoteInfo");
     updateRemoteName(remote.text("name"));
     updateRemoteAvatar(remote.text("avatar"));
     realName_ = remote.text("realName");
     remoteAvatarGoto_ = payload.text("remoteAvatarGoto");
-    if (cellDataList_.empty()) return;
+}
 
+void SpeakHistoryPage::showFirstPage() {
     cellDataList_.add(SpaceCell::newSpaceData(KEY_USE_ID, 1));
     tableView_.reload();
     tableView_.scrollTo(cellDataList_.size());

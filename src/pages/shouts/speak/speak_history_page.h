@@ -34,7 +34,10 @@ private:
     void requestList(RefreshMode mode);
     /// A page that came in answer to the cursor `sentCursor`.
     void addPage(RefreshMode mode, std::string_view sentCursor, const Map& payload);
-    void showFirstPage(const Map& payload);
+    /// The friend, as the first page names them.
+    void showRemote(const Map& payload);
+    /// The first shouts, with the newest in view.
+    void showFirstPage();
     void showOlderPage(int count);
 
     // Rows. They count from 1.
