@@ -150,6 +150,17 @@ TEST_F(VersionUpdate, TheAlertReportsItselfAndIgnoresTheReplyAndItsBackdrop) {
     EXPECT_THAT(texts(), ElementsAre("新版本来啦", "更新"));
 }
 
+TEST_F(VersionUpdate, ALongTitleIsShownWholeInsideTheCard) {
+    const std::string title = "Kovira 3.3.0 来啦：小组件更新更及时，回忆视频可以和朋友一起做了";
+    startOn(Platform::IOS, {320, 568});
+    open(ALERT, {.extraInitMap = {{"title", title}, {"des", "修复了一些问题"}}});
+    const Rect box = boxOf(title);
+    EXPECT_GT(box.height, 1.5 * 22);
+    EXPECT_GE(box.x, 15 + 15);
+    EXPECT_LE(box.right(), 320 - 15 - 15);
+    EXPECT_LT(box.bottom(), boxOf("修复了一些问题").y);
+}
+
 TEST_F(VersionUpdate, OnAnOlderHostTheAlertSaysWhereToGoAndStillCloses) {
     native().behave(OPEN_URL, Outcome::Absent);
     open(ALERT, {});

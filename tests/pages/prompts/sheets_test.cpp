@@ -220,6 +220,16 @@ TEST_F(PublicSheet, ALongTitleIsShownWholeAboveTheDescription) {
     open("FeedPublicPage", {.extraInitMap = {{"title", title}}});
     EXPECT_GT(boxOf(title).height, 1.5 * 23);
     EXPECT_LT(boxOf(title).bottom(), boxOf("选择公开后可以在「谁可以看」中再次修改权限").y);
+
+    // On a small screen a title of three lines and a subtitle of two still leave room for every choice.
+    const std::string desc = "选择公开后可以在「谁可以看」中再次修改权限，也可以随时在设置里关闭公开可见";
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform, {320, 568});
+        open("FeedPublicPage", {.extraInitMap = {{"title", title + "，收获更多互动"}, {"desc", desc}}});
+        for (const char* choice : {"最近三个月", "最近5条", "取消"}) {
+            EXPECT_NEAR(boxOf(choice).height, 62, 0.01) << choice;
+        }
+    }
 }
 
 TEST_F(PublicSheet, CanBeCancelledWhileItWaits) {
