@@ -29,13 +29,15 @@ TEST_F(Pet, CoRaisersAreSentInListOrderAndOneAlwaysStaysChosen) {
         for (const char* name : {"a", "c", "b", "d", "a"}) {
             tap(name);
         }
+        server.drop(APPLY);
+        tap("确定");
         server.reply(APPLY, refusal(1, "邀请太频繁"));
         tap("确定");
         EXPECT_FALSE(isClosed());
         server.restore(APPLY);
         tap("确定");
-        EXPECT_EQ(server.requests(APPLY), std::vector(2, Map{{"petId", "pet1"}, {"remoteIds", "a,c,d"}}));
-        EXPECT_THAT(toasts(), ElementsAre("ta已经有宠物啦", "邀请太频繁", "已向3位朋友发出邀请"));
+        EXPECT_EQ(server.requests(APPLY), std::vector(3, Map{{"petId", "pet1"}, {"remoteIds", "a,c,d"}}));
+        EXPECT_THAT(toasts(), ElementsAre("ta已经有宠物啦", "网络异常", "邀请太频繁", "已向3位朋友发出邀请"));
         EXPECT_TRUE(isClosed());
     }
 }

@@ -105,6 +105,8 @@ TEST_F(Props2, ARedDotGoesForGoodOnceItsPropWasSelected) {
 
 TEST_F(Props2, WithoutAModeItCastsOntoTheNamedPersonOnceAtATime) {
     openCatalogue({});
+    server.drop(USE_MAGIC);
+    tap("用A");
     server.reply(USE_MAGIC, refusal(1, "TA已被施法"));
     tap("用A");
 
@@ -115,8 +117,8 @@ TEST_F(Props2, WithoutAModeItCastsOntoTheNamedPersonOnceAtATime) {
     tap("用A");
     release(USE_MAGIC);
     EXPECT_EQ(server.requests(USE_MAGIC),
-              std::vector(2, Map{{"friendId", "u3"}, {"propId", "A"}, {"type", "1"}, {"pageSource", "chat"}}));
-    EXPECT_THAT(toasts(), ElementsAre("TA已被施法", "施法成功"));
+              std::vector(3, Map{{"friendId", "u3"}, {"propId", "A"}, {"type", "1"}, {"pageSource", "chat"}}));
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "TA已被施法", "施法成功"));
     EXPECT_TRUE(shows("小明"));
     EXPECT_THAT(posted("RESULT_ENTER"), IsEmpty());
 }
@@ -145,17 +147,20 @@ TEST_F(Props2, RendersRetriesUploadsAndUpdatesThePost) {
     tap("用A");
     wait(1);
     native().behave(UPLOAD, Outcome::Succeed);
+    server.drop(UPDATE_FEED);
+    tap("用A");
+    wait(1);
     server.reply(UPDATE_FEED, refusal(1, "动态已删除"));
     tap("用A");
     wait(1);
-    EXPECT_THAT(toasts(), ElementsAre("预览失败", "动态已删除"));
+    EXPECT_THAT(toasts(), ElementsAre("预览失败", "网络异常", "动态已删除"));
     EXPECT_TRUE(lastProp().isAbsent());
 
     const std::string render = video()->source().value();
     server.reply(UPDATE_FEED, ok());
     tap("用A");
     wait(1);
-    EXPECT_EQ(called(UPLOAD), std::vector(3, Array{render}));
+    EXPECT_EQ(called(UPLOAD), std::vector(4, Array{render}));
     Map sent = server.last(UPDATE_FEED);
     EXPECT_THAT(render, EndsWith("/" + sent.text("guid") + ".mp4"));
     EXPECT_EQ(sent.remove("guid"), (Map{{"feedId", "f1"}, {"propId", "A"}, {"extension", "mp4"}, {"duration", 4}}));
@@ -220,7 +225,11 @@ TEST_F(Props2, ThePickerInvitesWhenItHasNobodyAndClosesAtAPull) {
     open("activityprops2/chooseFriendIndexNuv");
     server.reply(USE_MAGIC, Map{{"ec", 5}});
     tap("转移");
-    EXPECT_THAT(toasts(), ElementsAre("网络异常"));
+    server.drop(USE_MAGIC);
+    tap("转移");
+    server.reply(USE_MAGIC, refusal(5, ""));
+    tap("转移");
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "网络异常"));
     pullDown(400);
     EXPECT_TRUE(isClosed());
 

@@ -47,7 +47,7 @@ void ChooseFriendPage::useMagic(const Map& record) {
                      {"type", source()},
                      {"pageSource", pageData_.text("pageSource")}};
     httpHelper_.doPost(
-        ErrorToast::Off, USE_MAGIC_PATH, params, [this](const Reply& reply) { onMagicUsed(reply); },
+        ErrorToast::On, USE_MAGIC_PATH, params, [this](const Reply& reply) { onMagicUsed(reply); },
         [this] {
             waiting_ = false;
             context_.toast().endLoading();
@@ -55,7 +55,8 @@ void ChooseFriendPage::useMagic(const Map& record) {
 }
 
 void ChooseFriendPage::onMagicUsed(const Reply& reply) {
-    if (!reply.ok()) return toastUnlessEmpty(context_, reply.message);
+    // The client has told of a refusal.
+    if (!reply.ok()) return;
     context_.instance<PageHelper>().gotoPage(PAGE_RESULT, reply.data().put("from", pageData_.text("from")));
 }
 

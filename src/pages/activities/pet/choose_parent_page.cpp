@@ -94,10 +94,12 @@ void ChooseParentPage::confirm() {
     waiting_ = true;
     context_.toast().showLoading();
     httpHelper_.doPost(
-        ErrorToast::Off, "/ext2/kovira/pet/activity/applyPartnerV2", {{"petId", petId_}, {"remoteIds", remoteIds}},
+        ErrorToast::On, "/ext2/kovira/pet/activity/applyPartnerV2", {{"petId", petId_}, {"remoteIds", remoteIds}},
         [this](const Reply& reply) {
+            // The client has told of a refusal.
+            if (!reply.ok()) return;
             toastUnlessEmpty(context_, reply.message);
-            if (reply.ok()) context_.navigator().close();
+            context_.navigator().close();
         },
         [this] {
             context_.toast().endLoading();
