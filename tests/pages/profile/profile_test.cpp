@@ -147,6 +147,18 @@ TEST_F(Profile, AsksAgainForAPageOfPostsThatNeverCame) {
     scrollTo("p42");
 }
 
+TEST_F(Profile, GoesOnShowingPostsAfterAProfileReloadThatNeverCame) {
+    server.reply(POSTS, posts(1, 40, "c1"));
+    openUser("u2");
+    server.drop(PROFILE);
+    post("SCHOOL_UPDATE_COMPLETE");
+    server.reply(POSTS, posts(41, 2));
+    scroll(2000);
+    ASSERT_EQ(server.count(POSTS), 2);
+    scrollTo("p42");
+    EXPECT_TRUE(shows("苏念"));
+}
+
 TEST_F(Profile, ThePostViewerHearsWhatTheServerSaidOfTheRest) {
     // A server that hands back the cursor it was sent is asked a bounded number of times, and the viewer is still
     // told that more remain, as the server said.
