@@ -196,7 +196,7 @@ void PermissionList::updateVisible() {
             if (result.success) notifyComplete();
             toastUnlessEmpty(context_, result.response.text("em", result.success ? "" : NETWORK_ERROR));
         },
-        [this] { context_.toast().endLoading(); });
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 void PermissionList::notifyComplete() {
