@@ -22,7 +22,8 @@ void LikeRequest::post(std::function<void(const Result&)> callback, HttpClient::
         [this, onSettled = std::move(onSettled)] {
             isInFlight_ = false;
             if (onSettled) onSettled();
-        });
+        },
+        NETWORK_ERROR);
 }
 
 void LikeRequest::advance(const Map& page) {

@@ -18,6 +18,7 @@ TEST_F(SchoolLikeList, PagesToItsEndAndLeadsToAProfile) {
     server.drop(LIKES);
     scroll(1000);
     ASSERT_EQ(server.count(LIKES), 2);
+    EXPECT_THAT(toasts(), ElementsAre("网络异常"));
     server.restore(LIKES);
     scroll(-1000);
     scrollTo("乔麦");

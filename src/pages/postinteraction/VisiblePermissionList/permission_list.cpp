@@ -24,7 +24,8 @@ void PermissionList::build() {
     picker_.build({.title = "谁可以看",
                    .revealDelay = context_.isIOS() ? 0.1 : 0,
                    .onSelect = [this](int row) { selectCell(row); },
-                   .onComplete = [this] { completeAction(); }});
+                   .onComplete = [this] { completeAction(); },
+                   .hasGround = !context_.isIOS()});
     requestListData();
     onEvent(context_, SCHOOL_UPDATE_COMPLETE, [this] {
         nuv::println("PermissionList SCHOOL_UPDATE_COMPLETE");
@@ -196,7 +197,7 @@ void PermissionList::updateVisible() {
             if (result.success) notifyComplete();
             toastUnlessEmpty(context_, result.response.text("em", result.success ? "" : NETWORK_ERROR));
         },
-        [this] { context_.toast().endLoading(); });
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 void PermissionList::notifyComplete() {
