@@ -68,6 +68,24 @@ TEST_F(ContestGuides, TheBannerLeavesTheTextsFreeOnAWideScreen) {
     }
 }
 
+TEST_F(ContestGuides, ALongDescriptionStopsShortOfTheTextsAroundIt) {
+    std::string desc;
+    for (int line = 0; line < 12; ++line) {
+        desc += "苏念等3位朋友邀请你一起为青禾中学打榜";
+    }
+    const Map input{{"icons", Array{hostImage("/avatar/u2.png"), hostImage("/avatar/u3.png")}}, {"desc", desc}};
+    for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+        for (const Platform platform : PLATFORMS) {
+            SCOPED_TRACE(screen.height);
+            startOn(platform, screen);
+            open(FRIEND_GUIDE, {.extraInitMap = input});
+            EXPECT_GT(boxOf("u2.png").y, boxOf("参与活动，有机会赢取iphone14").bottom());
+            EXPECT_LT(boxOf(desc).bottom(), boxOf(INVITE_TEXT).y);
+            EXPECT_NEAR(boxOf("u2.png").height, 120, 0.01);
+        }
+    }
+}
+
 TEST_F(ContestGuides, OnlyADownwardDragClosesTheSheet) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
