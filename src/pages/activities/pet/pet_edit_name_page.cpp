@@ -29,7 +29,7 @@ void PetEditNamePage::updateDone(const std::string& name) {
             postEvent(context_, "add_pet_name_success", ALL_RUNTIMES, Map{{"name", name}});
             context_.navigator().close();
         },
-        [this] { context_.toast().endLoading(); }, HttpClient::NoAnswer::SaysSo);
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 }  // namespace kovira::activities::pet

@@ -10,7 +10,7 @@ void postOrToast(Context& context, std::string_view path, const Map& params, Htt
                 if (!result.success) toastUnlessEmpty(context, result.response.text("em", NETWORK_ERROR));
                 completion(result);
             },
-            {}, HttpClient::NoAnswer::SaysSo);
+            {}, NETWORK_ERROR);
 }
 
 void gotoSendCodePage(Context& context, std::string_view logSource) {

@@ -128,7 +128,7 @@ void ContributePage::contribute() {
             postContributeSuccess(context_);
             openSuccessPage(feedId);
         },
-        [this] { context_.toast().endLoading(); }, HttpClient::NoAnswer::SaysSo);
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 void ContributePage::openSuccessPage(std::string_view feedId) {

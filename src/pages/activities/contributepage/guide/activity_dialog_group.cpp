@@ -95,7 +95,7 @@ void ActivityDialogGroup::selectAction(std::string_view type, std::string_view f
             // A guide that has closed meanwhile goes on nowhere, though a failure is still told.
             if (!context_.window().isClosed()) result();
         },
-        [this] { context_.toast().endLoading(); }, HttpClient::NoAnswer::SaysSo);
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 }  // namespace kovira::activities::contributepage

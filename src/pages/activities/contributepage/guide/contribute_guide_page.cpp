@@ -41,7 +41,7 @@ void ContributeGuidePage::contribute() {
     if (!std::exchange(canContribute_, false)) return;
     httpClient_.post(
         CONTRIBUTE_API, {{"feedId", feedId_}}, [this](const HttpResult& result) { onContributed(result); },
-        [this] { canContribute_ = true; }, HttpClient::NoAnswer::SaysSo);
+        [this] { canContribute_ = true; }, NETWORK_ERROR);
 }
 
 void ContributeGuidePage::onContributed(const HttpResult& result) {

@@ -85,7 +85,7 @@ void MakeScratchPage::initData() {
         listView_.reload();
         updateConfirmBtn();
     };
-    httpClient_.post(CREATE_HOME_API, {}, onAnswer, {}, HttpClient::NoAnswer::SaysSo);
+    httpClient_.post(CREATE_HOME_API, {}, onAnswer, {}, NETWORK_ERROR);
 }
 
 void MakeScratchPage::initEvent() {

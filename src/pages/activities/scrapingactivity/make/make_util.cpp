@@ -56,7 +56,7 @@ void MakeUtil::tryInsert(const Map& request, const Array& list, const std::funct
             }
             toastUnlessEmpty(context_, toastOf(result));
         },
-        [this] { context_.toast().endLoading(); }, HttpClient::NoAnswer::SaysSo);
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 void MakeUtil::tryInsertToFive(const Map& newRow, Array list) {
@@ -80,7 +80,7 @@ void MakeUtil::publish(const Map& request) {
             postEvent(context_, "CreateCardSuccess", ALL_RUNTIMES, Map{{"id", valueOr(card, "id", "")}});
             context_.navigator().openAndClose(Route::parse(card.text("shareGoto")));
         },
-        [this] { context_.toast().endLoading(); }, HttpClient::NoAnswer::SaysSo);
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 Route MakeUtil::getEditTextGoto() const {
