@@ -9,7 +9,7 @@ LikeRequest::LikeRequest(Context& context, std::string_view path, std::string_vi
       path_(path),
       params_{{"transmit", ""}, {"count", 20}, {"feedId", feedId}, {"pageSource", pageSource}} {}
 
-void LikeRequest::post(std::function<void(const Result&)> callback, HttpClient::Settled onSettled) {
+void LikeRequest::post(std::function<void(const Result&)> callback) {
     if (std::exchange(isInFlight_, true)) return;
     httpClient_.post(
         path_, params_,
@@ -19,16 +19,14 @@ void LikeRequest::post(std::function<void(const Result&)> callback, HttpClient::
             context_.toast().show(result.response.text("errmsg", NETWORK_ERROR));
             callback({code, std::nullopt});
         },
-        [this, onSettled = std::move(onSettled)] {
-            isInFlight_ = false;
-            if (onSettled) onSettled();
-        },
-        NETWORK_ERROR);
+        [this] { isInFlight_ = false; }, NETWORK_ERROR);
 }
 
-void LikeRequest::advance(const Map& page) {
+bool LikeRequest::advance(const Map& page) {
+    const std::string sent = params_.text("transmit");
     params_.put("transmit", page.text("transmit"));
     remain_ = page.integer("remain") == 1;
+    return page.text("transmit") != sent;
 }
 
 }  // namespace kovira::postinteraction

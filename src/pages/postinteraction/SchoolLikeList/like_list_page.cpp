@@ -34,8 +34,7 @@ void LikeListPage::initView() {
         .rowHeight([](int) { return CELL_LIKE_HEIGHT; })
         .cell<LikeCell>("type_cell_like", [this](LikeCell& cell, int row) { cell.fillData(likeList_.map(row)); })
         .onWillAppear([this](int row) {
-            if (request_.hasMore() && paging_.hasMore() && row > likeList_.size() - THRESHOLD)
-                doRequest(RequestMode::LoadMore);
+            if (paging_.hasMore() && row > likeList_.size() - THRESHOLD) doRequest(RequestMode::LoadMore);
         })
         .padding(0, 0, context_.window().safeArea().bottom, 0);
     PullToClose{.threshold = 80}.watch(context_, listView_);
@@ -65,10 +64,9 @@ bool LikeListPage::handleResponse(RequestMode mode, const Map& data) {
     if (mode == RequestMode::Refresh) title_.text("点赞 " + std::to_string(data.integer("total")));
 
     const Map page = data.map("schoolmate");
-    const std::string sent = request_.cursor();
-    request_.advance(page);
+    const bool isNewCursor = request_.advance(page);
     const Array likes = page.array("data");
-    const bool movedOn = !likes.empty() && request_.cursor() != sent;
+    const bool movedOn = !likes.empty() && isNewCursor;
     if (!likes.empty()) {
         likeList_.addAll(likes);
         listView_.reload();

@@ -76,9 +76,8 @@ void LikePage::doRequest(RequestMode mode) {
 void LikePage::handleResponse(RequestMode mode, const Map& data) {
     // The empty row of a page that brought nothing gives way to the rows of the next.
     if (likeList_.size() == 1 && kindOf(likeList_.map(1)) == TYPE_CELL_EMPTY) likeList_.removeAll();
-    request_.advance(data);
+    const bool isNewCursor = request_.advance(data);
     const Array likes = data.array("list");
-    const bool isNewCursor = data.text("transmit") != std::exchange(transmit_, data.text("transmit"));
     const bool movedOn = !likes.empty() && isNewCursor;
     for (const Map& like : likes.maps()) {
         likeList_.insert(1, like);

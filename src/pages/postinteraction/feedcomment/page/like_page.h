@@ -26,8 +26,6 @@ private:
     LikeRequest request_;
     CountCallback func_;
     Paging paging_;
-    /// The cursor of the page that came last.
-    std::string transmit_;
     Array likeList_;
     List listView_;
 };
