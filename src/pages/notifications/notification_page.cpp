@@ -95,30 +95,28 @@ void NotificationPage::requestData() {
     httpHelper_.doPost(
         ErrorToast::On, SCHOOL_INTERACT_API, params,
         [this, sentCursor = nextPageParams_](const Reply& reply) {
-            if (!reply.ok()) return;
-            const bool wasFirstPage = isFirstPage_;
-            const bool addedRows = handleData(reply.data());
-            const bool movedOn = addedRows && nextPageParams_ != sentCursor;
-            const bool askAtOnce = paging_.askAtOnceAfter(reply.data().integer("remain") == 1, movedOn);
-            // The empty state is final.
-            if (wasFirstPage && cellDataList_.empty()) return paging_.restart(/*hasMore=*/false);
-            tableView_.reload();
-            // Behind a load-more row, only its tap asks for more.
-            if (askAtOnce && autoLoadMore_) requestData();
+            if (reply.ok() && handleData(reply.data(), sentCursor)) requestData();
         },
         [this] { isRequesting_ = false; });
 }
 
-bool NotificationPage::handleData(const Map& data) {
+bool NotificationPage::handleData(const Map& data, const std::string& sentCursor) {
     nextPageParams_ = data.text("nextPageParams");
     const int heldBefore = cellDataList_.size() + hideDataList_.size();
     addCellData(data.array("lists"));
+    const bool movedOn = cellDataList_.size() + hideDataList_.size() > heldBefore && nextPageParams_ != sentCursor;
+    const bool askAtOnce = paging_.askAtOnceAfter(data.integer("remain") == 1, movedOn);
 
     if (std::exchange(isFirstPage_, false) && cellDataList_.empty()) {
         tableView_.gone();
         contentView_.add(emptyPanel("暂无校园互动", "快去发布校园Kovira吧"));
+        // The empty state is final.
+        paging_.restart(/*hasMore=*/false);
+        return false;
     }
-    return cellDataList_.size() + hideDataList_.size() > heldBefore;
+    tableView_.reload();
+    // Behind a load-more row, only its tap asks for more.
+    return askAtOnce && autoLoadMore_;
 }
 
 void NotificationPage::addCellData(const Array& items) {
