@@ -37,8 +37,6 @@ constexpr int PREVIEW_TILES = 9;
 constexpr int TILES_PER_LINE = 3;
 constexpr double SETTING_LABEL_HEIGHT = 60;
 constexpr double DEFAULT_HEADER_HEIGHT = 291;
-/// The screen's height, for a host that cannot tell it.
-constexpr double DEFAULT_SCREEN_HEIGHT = 758;
 
 /// The widget button stands centred on the second line of tiles where that fits on the screen, else on the first.
 double settingLabelTop(double header, double tile, double screen) {
@@ -55,8 +53,9 @@ View ProfileGrid::build() {
     });
     yearAndMonthLabel_.color(TEXT_FAINT).background(GROUND).padding(0, 0, 0, SIDE_MARGIN).opacity(0);
 
+    // Hidden, but placed from the start as for the default header and screen.
     const double tile = std::floor(helper_.grid.itemWidth());
-    settingLabel_.marginTop(settingLabelTop(DEFAULT_HEADER_HEIGHT, tile, DEFAULT_SCREEN_HEIGHT));
+    settingLabel_.marginTop(settingLabelTop(DEFAULT_HEADER_HEIGHT, tile, ProfileHelper::DEFAULT_SCREEN_HEIGHT));
     return ZStack{listView_.fillParent().marginSides(ProfileHelper::LIST_MARGIN).gone(),
                   settingLabel_.size(165, SETTING_LABEL_HEIGHT).gravity(CenterHorizontal), bar_.build(),
                   yearAndMonthLabel_.size(MatchParent, 40).marginTop(ProfileHelper::BAR_HEIGHT)}

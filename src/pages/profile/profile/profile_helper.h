@@ -27,10 +27,12 @@ struct ProfileHelper {
     static constexpr double BAR_HEIGHT = 55;
     /// The strip at the top of the sheet, above the bar and the list.
     static constexpr double TOP_SPACING = 24;
+    /// The screen's height, for a host that cannot tell it.
+    static constexpr double DEFAULT_SCREEN_HEIGHT = 758;
 
     explicit ProfileHelper(const Context& context)
         : screenWidth(context.device().screenWidth(PageHelper::DEFAULT_SCREEN_WIDTH)),
-          screenHeight(context.device().screenHeight(758)) {}
+          screenHeight(context.device().screenHeight(DEFAULT_SCREEN_HEIGHT)) {}
 
     double screenWidth;
     double screenHeight;
