@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
              .platform = Platform::Android}),
     nameOf);
 
-INSTANTIATE_TEST_SUITE_P(PostInteraction02, NoAnswer,
+INSTANTIATE_TEST_SUITE_P(PostInteraction, NoAnswer,
                          testing::Values(Call{.name = "VisibilityList",
                                               .path = "/ext2/kovira/feed/visibleList",
                                               .steps = opening("VisiblePermissionList/indexNuv")},

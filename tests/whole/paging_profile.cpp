@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .lastRow = "last.jpg"}),
     nameOf);
 
-INSTANTIATE_TEST_SUITE_P(PostInteraction02, PagedLists,
+INSTANTIATE_TEST_SUITE_P(PostInteraction, PagedLists,
                          testing::Values(PagedList{.name = "SchoolLikes",
                                                    .path = "/ext2/kovira/feed/like/listV2",
                                                    .steps = opening("SchoolLikeList/indexNuv"),
