@@ -45,4 +45,11 @@ inline std::string nameOf(const testing::TestParamInfo<PagedList>& row) {
     return row.param.name;
 }
 
+/// The same list on Android, named after it.
+inline PagedList onAndroid(PagedList list) {
+    list.name += "Android";
+    list.platform = Platform::Android;
+    return list;
+}
+
 }  // namespace kovira

@@ -48,37 +48,23 @@ Story::Steps openingScratchers() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(ScratchCards, PagedLists,
-                         testing::Values(PagedList{.name = "ScratchersIOS",
-                                                   .path = "/ext2/kovira/guaguale/activity/scratchList",
-                                                   .steps = openingScratchers(),
-                                                   .reply = scratchers,
-                                                   .firstRow = FIRST_SCRATCHER,
-                                                   .lastRow = LAST_SCRATCHER},
-                                         PagedList{.name = "ScratchersAndroid",
-                                                   .path = "/ext2/kovira/guaguale/activity/scratchList",
-                                                   .steps = openingScratchers(),
-                                                   .reply = scratchers,
-                                                   .firstRow = FIRST_SCRATCHER,
-                                                   .lastRow = LAST_SCRATCHER,
-                                                   .platform = Platform::Android}),
-                         nameOf);
+const PagedList SCRATCHERS{.name = "Scratchers",
+                           .path = "/ext2/kovira/guaguale/activity/scratchList",
+                           .steps = openingScratchers(),
+                           .reply = scratchers,
+                           .firstRow = FIRST_SCRATCHER,
+                           .lastRow = LAST_SCRATCHER};
 
-INSTANTIATE_TEST_SUITE_P(Contest, PagedLists,
-                         testing::Values(PagedList{.name = "PostsIOS",
-                                                   .path = "/ext2/kovira/feed/hisList",
-                                                   .steps = opening("contributepage/contributeIndexNuv"),
-                                                   .reply = posts,
-                                                   .firstRow = FIRST_POST,
-                                                   .lastRow = LAST_POST},
-                                         PagedList{.name = "PostsAndroid",
-                                                   .path = "/ext2/kovira/feed/hisList",
-                                                   .steps = opening("contributepage/contributeIndexNuv"),
-                                                   .reply = posts,
-                                                   .firstRow = FIRST_POST,
-                                                   .lastRow = LAST_POST,
-                                                   .platform = Platform::Android}),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(ScratchCards, PagedLists, testing::Values(SCRATCHERS, onAndroid(SCRATCHERS)), nameOf);
+
+const PagedList POSTS{.name = "Posts",
+                      .path = "/ext2/kovira/feed/hisList",
+                      .steps = opening("contributepage/contributeIndexNuv"),
+                      .reply = posts,
+                      .firstRow = FIRST_POST,
+                      .lastRow = LAST_POST};
+
+INSTANTIATE_TEST_SUITE_P(Contest, PagedLists, testing::Values(POSTS, onAndroid(POSTS)), nameOf);
 
 }  // namespace
 }  // namespace kovira

@@ -44,12 +44,6 @@ const PagedList HISTORY{.name = "History",
                         .lastRow = "9s",
                         .olderAbove = true};
 
-PagedList onAndroid(PagedList list) {
-    list.name += "Android";
-    list.platform = Platform::Android;
-    return list;
-}
-
 INSTANTIATE_TEST_SUITE_P(Shouts, PagedLists, testing::Values(HISTORY, onAndroid(HISTORY)), nameOf);
 
 const PagedList MEMBERS{.name = "Members",

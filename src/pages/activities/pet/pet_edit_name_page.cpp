@@ -23,8 +23,7 @@ void PetEditNamePage::updateDone(const std::string& name) {
     httpClient_.post(
         "/ext2/kovira/pet/activity/naming", {{"petName", name}},
         [this, name](const HttpResult& result) {
-            // A success without a message of its own says nothing.
-            toastUnlessEmpty(context_, getToast(result.response, result.success ? "" : NETWORK_ERROR));
+            toastReply(context_, result);
             if (!result.success) return;
             postEvent(context_, "add_pet_name_success", ALL_RUNTIMES, Map{{"name", name}});
             context_.navigator().close();

@@ -123,7 +123,7 @@ void ContributePage::contribute() {
     httpClient_.post(
         CONTRIBUTE_API, {{"feedId", feedId}, {"pageSource", pageSource_}},
         [this, feedId](const HttpResult& result) {
-            toastUnlessEmpty(context_, toastOf(result));
+            toastReply(context_, result);
             if (!result.success) return;
             postContributeSuccess(context_);
             openSuccessPage(feedId);

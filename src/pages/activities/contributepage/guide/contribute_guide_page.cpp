@@ -45,7 +45,7 @@ void ContributeGuidePage::contribute() {
 }
 
 void ContributeGuidePage::onContributed(const HttpResult& result) {
-    toastUnlessEmpty(context_, toastOf(result));
+    toastReply(context_, result);
     if (!result.success) return;
     postContributeSuccess(context_);
     openContestPage(publishQuery({{"_canvass", 1}, {"_feedId", feedId_}}));

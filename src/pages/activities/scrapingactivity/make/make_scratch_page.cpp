@@ -74,7 +74,7 @@ List MakeScratchPage::buildList() {
 
 void MakeScratchPage::initData() {
     const auto onAnswer = [this](const HttpResult& result) {
-        toastUnlessEmpty(context_, toastOf(result));
+        toastReply(context_, result);
         const Map data = result.data();
         for (const Value& suggestion : data.array("randomTitle")) {
             randomTitle_.push_back(suggestion.asText().value_or(""));

@@ -54,7 +54,7 @@ void MakeUtil::tryInsert(const Map& request, const Array& list, const std::funct
                 tryInsertToFive(result.data(), list);
                 insertInvoke();
             }
-            toastUnlessEmpty(context_, toastOf(result));
+            toastReply(context_, result);
         },
         [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
@@ -74,7 +74,7 @@ void MakeUtil::publish(const Map& request) {
     httpClient_.post(
         CREATE_CARD_API, request,
         [this](const HttpResult& result) {
-            toastUnlessEmpty(context_, toastOf(result));
+            toastReply(context_, result);
             if (!result.success) return;
             const Map card = result.data();
             postEvent(context_, "CreateCardSuccess", ALL_RUNTIMES, Map{{"id", valueOr(card, "id", "")}});
