@@ -14,6 +14,11 @@ inline void toastUnlessEmpty(Context& context, std::string_view message) {
     if (!message.empty()) context.toast().show(message);
 }
 
+/// What a request under the loading indicator settles with: the indicator ends, answered or not.
+inline HttpClient::Settled endingLoading(Context& context) {
+    return [&context] { context.toast().endLoading(); };
+}
+
 /// For a reply read with `getToast`: a refusal's message, or "网络异常" where it brings none. A success never reads as
 /// a failure: it shows a message of its own, or nothing.
 inline void toastReply(Context& context, const HttpResult& result) {

@@ -1,6 +1,7 @@
 #include "pages/schools/schoolmate_list.h"
 
 #include "host/native/kv_feedback.h"
+#include "pages/common/toast.h"
 #include "pages/schools/routes.h"
 
 namespace kovira::schools {
@@ -85,7 +86,7 @@ void SchoolmateList::uploadSchoolmate() {
             if (result.success) return context_.navigator().close();
             toastUnlessEmpty(context_, result.error.text("em"));
         },
-        [this] { context_.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 void SchoolmateList::gotoFeedPublic() {

@@ -36,9 +36,10 @@ void BaseHttpHelper::doPost(ErrorToast errToast, std::string_view url, const Map
 }
 
 std::string getToast(const Map& response, std::string_view fallback) {
-    const std::int64_t code = response.integer("errcode", -1);
-    if (code < 0) return std::string(fallback);
-    return response.text("errmsg", code == 0 ? "" : fallback);
+    // A success, read as the HTTP client reads it, has only its own message.
+    if (response.integer("ec", response.integer("errcode", -1)) == 0) return response.text("errmsg");
+    if (response.integer("errcode", -1) < 0) return std::string(fallback);
+    return response.text("errmsg", fallback);
 }
 
 }  // namespace kovira

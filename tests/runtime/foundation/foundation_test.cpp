@@ -71,6 +71,8 @@ TEST(GetToast, GivesTheServersMessageUnlessTheCodeIsMissingOrNegative) {
     EXPECT_EQ(getToast(refusal(5, "不行"), "默认"), "不行");
     EXPECT_EQ(getToast(refusal(0, "好了"), "默认"), "好了");
     EXPECT_EQ(getToast({{"errcode", 0}}, "默认"), "") << "a success is never told as a failure";
+    EXPECT_EQ(getToast({{"ec", 0}}, "默认"), "");
+    EXPECT_EQ(getToast({{"ec", 0}, {"errmsg", "好了"}}, "默认"), "好了");
     EXPECT_EQ(getToast(refusal(5, ""), "默认"), "");
     EXPECT_EQ(getToast(refusal(-2, "不行"), "默认"), "默认");
     EXPECT_EQ(getToast({{"errmsg", "不行"}}, "默认"), "默认");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pages/common/toast.h"
+
 namespace kovira::activities::contributepage {
 namespace {
 
@@ -93,8 +95,7 @@ void KVVotePopupPage::activityVoteAction() {
                      {"rank", input("rank")}};
     context_.toast().showLoading();
     httpClient_.post(
-        ACTIVITY_VOTE_URL, params, [this](const HttpResult& result) { onVoted(result); },
-        [this] { context_.toast().endLoading(); });
+        ACTIVITY_VOTE_URL, params, [this](const HttpResult& result) { onVoted(result); }, endingLoading(context_));
 }
 
 void KVVotePopupPage::onVoted(const HttpResult& result) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "pages/common/toast.h"
+
 namespace kovira::activities::contributepage {
 
 void SuccessPage::onCreate() {
@@ -38,7 +40,7 @@ void SuccessPage::fetchPageData(std::function<void()> followUp) {
             refreshView();
             if (followUp) followUp();
         },
-        [this] { context_.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 void SuccessPage::refreshView() {
@@ -63,7 +65,7 @@ void SuccessPage::gotoNextPage() {
         [this, route](const Reply& reply) {
             if (reply.ok()) context_.navigator().openAndClose(route);
         },
-        [this] { context_.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 }  // namespace kovira::activities::contributepage

@@ -1,6 +1,7 @@
 #include "pages/activities/pet/pet_edit_name_page.h"
 
 #include "pages/common/name_editor.h"
+#include "pages/common/toast.h"
 
 namespace kovira::activities::pet {
 
@@ -28,7 +29,7 @@ void PetEditNamePage::updateDone(const std::string& name) {
             postEvent(context_, "add_pet_name_success", ALL_RUNTIMES, Map{{"name", name}});
             context_.navigator().close();
         },
-        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
+        endingLoading(context_), NETWORK_ERROR);
 }
 
 }  // namespace kovira::activities::pet

@@ -3,6 +3,7 @@
 #include "pages/activities/scrapingactivity/common.h"
 #include "pages/common/avatar.h"
 #include "pages/common/join_ids.h"
+#include "pages/common/toast.h"
 
 namespace kovira::activities::scrapingactivity {
 namespace {
@@ -77,7 +78,7 @@ void InvitePage::proceed() {
         [this](const Reply& reply) {
             if (reply.ok()) openButtonRoute();
         },
-        [this] { context_.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 void InvitePage::logClick() const {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "pages/common/toast.h"
+
 namespace kovira::personal::personalcenter {
 
 void BlockingRequest::send(Context& context, HttpClient::Completion onAnswer) const {
@@ -10,8 +12,7 @@ void BlockingRequest::send(Context& context, HttpClient::Completion onAnswer) co
         onAnswer(result);
     };
     context.toast().showLoading();
-    HttpClient(context).post(
-        path, params, std::move(answer), [&context] { context.toast().endLoading(); }, NETWORK_ERROR);
+    HttpClient(context).post(path, params, std::move(answer), endingLoading(context), NETWORK_ERROR);
 }
 
 }  // namespace kovira::personal::personalcenter

@@ -4,6 +4,7 @@
 
 #include "host/native/kv_feedback.h"
 #include "pages/common/event_names.h"
+#include "pages/common/toast.h"
 #include "runtime/nuv/interp.h"
 #include "runtime/nuv/split.h"
 
@@ -44,7 +45,7 @@ void PermissionList::requestListData() {
             if (listData_.empty()) return handleSuccessData(result.data());
             handleRefreshData(result.data());
         },
-        [this] { context_.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 void PermissionList::handleSuccessData(const Map& data) {
@@ -197,7 +198,7 @@ void PermissionList::updateVisible() {
             if (result.success) notifyComplete();
             toastUnlessEmpty(context_, result.response.text("em", result.success ? "" : NETWORK_ERROR));
         },
-        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
+        endingLoading(context_), NETWORK_ERROR);
 }
 
 void PermissionList::notifyComplete() {

@@ -1,5 +1,7 @@
 #include "pages/prompts/sharefeed/share_feed_api.h"
 
+#include "pages/common/toast.h"
+
 namespace kovira::prompts::sharefeed {
 
 std::string ShareFeedApi::feedId() const {
@@ -20,7 +22,7 @@ void ShareFeedApi::request(const std::string& remoteId, const std::string& type,
                 context_.toast().show(message.empty() ? fallback : message);
                 callback(result.success);
             },
-            [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
+            endingLoading(context_), NETWORK_ERROR);
 }
 
 }  // namespace kovira::prompts::sharefeed

@@ -4,6 +4,7 @@
 
 #include "pages/common/join_ids.h"
 #include "pages/common/page_frame.h"
+#include "pages/common/toast.h"
 #include "pages/prompts/urgepublish/friend_cell.h"
 
 namespace kovira::prompts::urgepublish {
@@ -73,7 +74,7 @@ void UrgePublishPage::urgePublish() {
             toastUnlessEmpty(context_, result.success ? result.response.text("errmsg") : getToast(result.response));
             if (result.success) context_.navigator().close();
         },
-        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
+        endingLoading(context_), NETWORK_ERROR);
 }
 
 }  // namespace kovira::prompts::urgepublish

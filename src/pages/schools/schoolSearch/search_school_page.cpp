@@ -7,6 +7,7 @@
 #include "pages/common/event_names.h"
 #include "pages/common/failure_message.h"
 #include "pages/common/title_bar.h"
+#include "pages/common/toast.h"
 #include "pages/schools/routes.h"
 
 namespace kovira::schools::schoolsearch {
@@ -178,7 +179,7 @@ void SearchSchoolPage::didClickSave() {
             if (!result.success) return context_.toast().show(failureMessage(result));
             trySave(*check_);
         },
-        [this] { context_.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 void SearchSchoolPage::trySave(const Check& check) {
@@ -211,7 +212,7 @@ void SearchSchoolPage::updateSchool() {
             if (!result.success) return showSaveFailure(failureMessage(result));
             finishSave(school, result.data());
         },
-        [this] { context_.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 void SearchSchoolPage::showSaveFailure(const std::string& message) {

@@ -1,5 +1,7 @@
 #include "pages/shouts/auto_listen/auto_listen.h"
 
+#include "pages/common/toast.h"
+
 namespace kovira::shouts {
 
 AutoListen::AutoListen(Context& context, std::string_view defaultSource)
@@ -9,8 +11,7 @@ void AutoListen::switchOn() {
     context_.toast().showLoading();
     httpClient_.post(
         "ext2/kovira/user/setting/update", {{"key", "open_autoplay"}, {"value", 1}, {"isZyl", "1"}},
-        [this](const HttpResult& result) { handleReply(result); },
-        [&context = context_] { context.toast().endLoading(); }, NETWORK_ERROR);
+        [this](const HttpResult& result) { handleReply(result); }, endingLoading(context_), NETWORK_ERROR);
     logOpenSettingPage(/*isPermitted=*/true);
 }
 

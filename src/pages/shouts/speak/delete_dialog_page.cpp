@@ -1,5 +1,6 @@
 #include "pages/shouts/speak/delete_dialog_page.h"
 
+#include "pages/common/toast.h"
 #include "runtime/foundation/global_event_util.h"
 
 namespace kovira::shouts::speak {
@@ -28,7 +29,7 @@ void DeleteDialogPage::recall() {
             context_.toast().show("已撤回");
             context_.navigator().close();
         },
-        [&context = context_] { context.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 }  // namespace kovira::shouts::speak

@@ -5,6 +5,7 @@
 #include "pages/common/event_names.h"
 #include "pages/common/failure_message.h"
 #include "pages/common/page_frame.h"
+#include "pages/common/toast.h"
 #include "pages/signin/common_view.h"
 #include "pages/signin/register_flow.h"
 
@@ -90,7 +91,7 @@ void RegisterPage::profileSubmit(const std::string& name) {
             context_.native().loginManager().registerComplete({{"name", name}, {"avatar_url", avatarUrl_}});
             regGuide();
         },
-        [this] { context_.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 void RegisterPage::profileSkip(const std::string& name) {
@@ -113,7 +114,7 @@ void RegisterPage::regGuide() {
             if (result.success && isComplete(result.data())) return openShare(result.data());
             openMain(context_);
         },
-        [this] { context_.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 void RegisterPage::openShare(const Map& guide) {

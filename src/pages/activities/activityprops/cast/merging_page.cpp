@@ -4,6 +4,7 @@
 
 #include "host/native/kv_props_helper.h"
 #include "pages/activities/activityprops/cast/result_pages.h"
+#include "pages/common/toast.h"
 
 namespace kovira::activities::activityprops {
 namespace {
@@ -66,7 +67,7 @@ void MergingPage::updateFeed(const Map& result) {
             if (!reply.ok()) return gotoFailPage();
             gotoSuccessPage(cover);
         },
-        [this] { context_.toast().endLoading(); });
+        endingLoading(context_));
 }
 
 void MergingPage::gotoSuccessPage(std::string_view mergeResultCover) {

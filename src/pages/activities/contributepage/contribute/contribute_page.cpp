@@ -5,6 +5,7 @@
 #include "pages/common/page_frame.h"
 #include "pages/common/signed_in_user.h"
 #include "pages/common/title_bar.h"
+#include "pages/common/toast.h"
 #include "runtime/foundation/app_config_util.h"
 
 namespace kovira::activities::contributepage {
@@ -128,7 +129,7 @@ void ContributePage::contribute() {
             postContributeSuccess(context_);
             openSuccessPage(feedId);
         },
-        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
+        endingLoading(context_), NETWORK_ERROR);
 }
 
 void ContributePage::openSuccessPage(std::string_view feedId) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "pages/common/toast.h"
+
 namespace kovira::activities::contributepage {
 namespace {
 
@@ -95,7 +97,7 @@ void ActivityDialogGroup::selectAction(std::string_view type, std::string_view f
             // A guide that has closed meanwhile goes on nowhere, though a failure is still told.
             if (!context_.window().isClosed()) result();
         },
-        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
+        endingLoading(context_), NETWORK_ERROR);
 }
 
 }  // namespace kovira::activities::contributepage

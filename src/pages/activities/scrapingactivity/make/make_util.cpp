@@ -5,6 +5,7 @@
 #include "pages/activities/scrapingactivity/common.h"
 #include "pages/activities/scrapingactivity/make/prize_row.h"
 #include "pages/activities/scrapingactivity/make/red_wallet_page.h"
+#include "pages/common/toast.h"
 #include "pages/common/value_or.h"
 #include "runtime/foundation/app_config_util.h"
 
@@ -56,7 +57,7 @@ void MakeUtil::tryInsert(const Map& request, const Array& list, const std::funct
             }
             toastReply(context_, result);
         },
-        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
+        endingLoading(context_), NETWORK_ERROR);
 }
 
 void MakeUtil::tryInsertToFive(const Map& newRow, Array list) {
@@ -80,7 +81,7 @@ void MakeUtil::publish(const Map& request) {
             postEvent(context_, "CreateCardSuccess", ALL_RUNTIMES, Map{{"id", valueOr(card, "id", "")}});
             context_.navigator().openAndClose(Route::parse(card.text("shareGoto")));
         },
-        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
+        endingLoading(context_), NETWORK_ERROR);
 }
 
 Route MakeUtil::getEditTextGoto() const {
