@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUdpSocket>
 #include <fstream>
 #include <map>
 
@@ -239,6 +240,22 @@ TEST_F(AudioTest, SaysNoMoreOfAClipThatIsReplacedResetBrokenOrClosed) {
     player.play();
     pass();
     EXPECT_THAT(log, ElementsAre("started", "started", "started"));
+}
+
+TEST_F(AudioTest, ListensOnNoPortThatTheClipNames) {
+    QUdpSocket free;
+    free.bind(QHostAddress::LocalHost);
+    const std::string port = std::to_string(free.localPort());
+    free.close();
+    // A session description, which a leading byte of sync used to pass for a sound.
+    files["/session.mp3"] = QByteArray::fromStdString("\xffv=0\nc=IN IP4 127.0.0.1\nm=audio " + port + " RTP/AVP 0\n");
+
+    player.src("/session.mp3").play();
+    scheduler.advance(0);
+    passRealTime(200ms);
+    EXPECT_TRUE(free.bind(QHostAddress::LocalHost, std::stoi(port), QAbstractSocket::DontShareAddress));
+    pass();
+    EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(PlayersTest, AnAnimationLoopsUntilItIsStoppedOrRemoved) {
