@@ -11,6 +11,7 @@
 #include <QUdpSocket>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -281,6 +282,32 @@ TEST_F(PlayersTest, AnAnimationLoopsUntilItIsStoppedOrRemoved) {
     view.start().removeFromParent();
     pass(1);
     EXPECT_EQ(scheduler.nextDue(), std::nullopt);
+}
+
+TEST_F(PlayersTest, AnAnimationIsDecodedAwayFromTheUiThreadAndHandedOverOnIt) {
+    std::vector<std::thread::id> answers;
+    const auto answer = [&](const std::shared_ptr<const SvgaMovie>& movie) {
+        EXPECT_TRUE(movie);
+        answers.push_back(std::this_thread::get_id());
+    };
+    players.loadMovie("/extract.svga", answer);
+    // The fetch completes, and the decoding begins.
+    scheduler.advance(0);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_TRUE(scheduler.hasWork());
+    pass();
+    EXPECT_THAT(answers, ElementsAre(std::this_thread::get_id()));
+
+    // Those that are still decoding when the players go are never answered.
+    Fetcher& fetcher = *this;
+    auto gone = std::make_unique<Players>(fetcher, scheduler, pictures);
+    gone->loadMovie("/extract.svga", answer);
+    scheduler.advance(0);
+    gone.reset();
+    EXPECT_FALSE(scheduler.hasWork());
+    passRealTime(10ms);
+    pass();
+    EXPECT_EQ(answers.size(), 1);
 }
 
 TEST_F(PlayersTest, GlassBlursItsLatestPicture) {
