@@ -42,6 +42,8 @@ public:
     void restore(const std::string& path) { script_.erase(path); }
     /// From now on, the path's requests wait for `release`.
     void hold(const std::string& path) { heldPaths_.insert(path); }
+    /// From now on, the path's requests are answered at once again. Those that wait go on waiting.
+    void unhold(const std::string& path) { heldPaths_.erase(path); }
     /// Answers a waiting request, counted from the oldest, as the path answers now. The page hears at the next step.
     void release(const std::string& path, int nth = 1);
     /// From now on, every request waits for `releaseAll`.

@@ -33,7 +33,8 @@ bool viewsOwnPost(const Route& route) {
 }
 
 std::optional<Action> actionFor(const Route& route) {
-    const auto& [pageName, param] = route;
+    const std::string& pageName = route.pageName;
+    const Map& param = route.param;
     const Action actions[] = {
         {.isOffered = pageName == "MemoryVideoCreate",
          .title = "完成并发布",

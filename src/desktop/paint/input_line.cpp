@@ -1,5 +1,6 @@
 #include "desktop/paint/input_line.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
@@ -24,8 +25,14 @@ InputLine::InputLine(const InputNode& input, const Editing* editing)
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout_.setText(showsPlaceholder_ ? QString::fromStdString(options_.placeholder) : text);
-    layout_.setFont(toQt(options_.font));
+    const QFont font = toQt(options_.font);
+    // A placeholder longer than the field ends in an ellipsis rather than at the field's edge.
+    const auto placeholder = [&] {
+        return QFontMetricsF(font).elidedText(QString::fromStdString(options_.placeholder), Qt::ElideRight,
+                                              std::max(0.0, box_.width - CARET_WIDTH));
+    };
+    layout_.setText(showsPlaceholder_ ? placeholder() : text);
+    layout_.setFont(font);
     layout_.setTextOption(option);
     layout_.beginLayout();
     line_ = layout_.createLine();

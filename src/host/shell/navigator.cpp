@@ -6,9 +6,9 @@
 namespace kovira {
 
 void Navigator::open(const Route& route, Animation animation) {
-    runtime_.after(0, [&shell = runtime_.shell(), asked = Route{route.pageName, route.param.clone()}, animation] {
-        shell.open(asked, animation);
-    });
+    runtime_.after(0,
+                   [&shell = runtime_.shell(), asked = Route{route.pageName, route.param.clone(), route.rest.clone()},
+                    animation] { shell.open(asked, animation); });
 }
 
 void Navigator::openAndClose(const Route& route, Animation animation) {

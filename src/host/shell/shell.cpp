@@ -56,7 +56,7 @@ Shell::~Shell() {
 
 std::weak_ptr<Window> Shell::open(const Route& route, Animation animation) {
     if (route.empty()) return {};
-    journal().routeOpened({route.pageName, route.param.clone()});
+    journal().routeOpened({route.pageName, route.param.clone(), route.rest.clone()});
     if (const auto destination = catalogue_.resolve(route)) return launch(*destination, animation);
 
     const std::size_t count = windows().size();
@@ -89,7 +89,9 @@ std::weak_ptr<Window> Shell::launch(const Destination& destination, Animation an
     const std::shared_ptr<Window> window(runtime, &runtime->window());
     stack_.push(window);
     if (destination.main) runtime->run([&] { destination.main(*runtime); });
-    if (destination.presentation.kind == Presentation::Kind::Card) window->updateView(window->extraInitMap());
+    // A card opened without data keeps the state its entry built.
+    const bool cardData = destination.presentation.kind == Presentation::Kind::Card && !window->extraInitMap().empty();
+    if (cardData) window->updateView(window->extraInitMap());
 
     // Only this window: the callback of another may still be running.
     window->layOut();

@@ -9,8 +9,11 @@ namespace kovira {
 class FootCell : public Row {
 public:
     static constexpr double DEFAULT_HEIGHT = 150;
+    static constexpr double BOTTOM_SPACING = 20;
 
-    void build(Cell cell, double height = DEFAULT_HEIGHT) { cell.add(View().size(MatchParent, height)); }
+    void build(Cell cell, double height = DEFAULT_HEIGHT) {
+        cell.add(View().size(MatchParent, height).padding(0, 0, BOTTOM_SPACING, 0));
+    }
     static void fillData(FootCell&, int) {}
 };
 

@@ -49,8 +49,7 @@ View CommonDialogView::build() {
     VStack card{image_, asText(title_).marginTop(15), asText(subTitle_).marginTop(4), asButton(conform_).marginTop(35),
                 asButton(cancel_).marginTop(10)};
     card.alignChildren(CenterHorizontal).padding(40, 35, 10, 35).swallowTaps();
-    // Without the outline, the card has no edge over a page of its own colour.
-    card.background(GROUND).radius(CARD_RADIUS).border(1, OUTLINE);
+    card.background(GROUND).radius(CARD_RADIUS);
 
     return ZStack{card.width(MatchParent).gravity(Center).marginSides(30)}
         .fillParent()

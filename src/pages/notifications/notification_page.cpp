@@ -46,17 +46,18 @@ NotificationPage::NotificationPage(Context& context, std::optional<int> maxReply
     : context_(context), replyBar_(context, maxReplyLength) {}
 
 void NotificationPage::onCreate() {
-    initView();
+    const View root = initView();
     requestData();
     initEvent();
+    context_.window().add(root);
     context_.track("school_notification_pageshow", {{"source", context_.window().extraInitMap().text("source")}});
 }
 
-void NotificationPage::initView() {
+View NotificationPage::initView() {
     initTableView();
     contentView_.fillParent().add(TitleBar(context_, "校园互动"), tableView_.fillParent());
     const View bar = replyBar_.build([this] { tableView_.enabled(true); });
-    context_.window().add(ZStack{contentView_, bar}.fillParent().background(GROUND));
+    return ZStack{contentView_, bar}.fillParent().background(GROUND);
 }
 
 void NotificationPage::initTableView() {
@@ -89,26 +90,35 @@ void NotificationPage::initEvent() {
 }
 
 void NotificationPage::requestData() {
-    if (!remain_ || std::exchange(isRequesting_, true)) return;
+    if (!paging_.hasMore() || std::exchange(isRequesting_, true)) return;
     const Map params{{"nextPageParams", nextPageParams_}, {"isFirstPage", isFirstPage_ ? 1 : 0}};
-    httpHelper_.doPost(ErrorToast::On, SCHOOL_INTERACT_API, params, [this](const Reply& reply) {
-        isRequesting_ = false;
-        if (reply.ok()) handleData(reply.data());
-    });
+    httpHelper_.doPost(
+        ErrorToast::On, SCHOOL_INTERACT_API, params,
+        [this, sentCursor = nextPageParams_](const Reply& reply) {
+            if (!reply.ok()) return;
+            const bool wasFirstPage = isFirstPage_;
+            const bool addedRows = handleData(reply.data());
+            const bool movedOn = addedRows && nextPageParams_ != sentCursor;
+            const bool askAtOnce = paging_.askAtOnceAfter(reply.data().integer("remain") == 1, movedOn);
+            // The empty state is final.
+            if (wasFirstPage && cellDataList_.empty()) return paging_.restart(/*hasMore=*/false);
+            tableView_.reload();
+            // Behind a load-more row, only its tap asks for more.
+            if (askAtOnce && autoLoadMore_) requestData();
+        },
+        [this] { isRequesting_ = false; });
 }
 
-void NotificationPage::handleData(const Map& data) {
+bool NotificationPage::handleData(const Map& data) {
     nextPageParams_ = data.text("nextPageParams");
-    remain_ = data.integer("remain") == 1;
-    const int shownBefore = cellDataList_.size();
+    const int heldBefore = cellDataList_.size() + hideDataList_.size();
     addCellData(data.array("lists"));
 
     if (std::exchange(isFirstPage_, false) && cellDataList_.empty()) {
         tableView_.gone();
         contentView_.add(emptyPanel("暂无校园互动", "快去发布校园Kovira吧"));
     }
-    // A reload makes the last rows ask again, which after a page without rows might never end.
-    if (cellDataList_.size() > shownBefore) tableView_.reload();
+    return cellDataList_.size() + hideDataList_.size() > heldBefore;
 }
 
 void NotificationPage::addCellData(const Array& items) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/common/paging.h"
 #include "pages/notifications/reply_bar.h"
 
 namespace kovira::notifications {
@@ -12,12 +13,14 @@ public:
     void onCreate();
 
 private:
-    void initView();
+    /// The root view, which is attached once the page is set up.
+    View initView();
     void initTableView();
     void initEvent();
 
     void requestData();
-    void handleData(const Map& data);
+    /// Tells whether the page moved the list on: it showed or held rows, and gave a new cursor.
+    bool handleData(const Map& data);
     /// Shows the items up to the first load-more item, and holds back those behind it.
     void addCellData(const Array& items);
     void showHeldRows(const Map& loadMoreItem);
@@ -36,7 +39,7 @@ private:
     std::string nextPageParams_;
     /// Until a request has succeeded.
     bool isFirstPage_ = true;
-    bool remain_ = true;
+    Paging paging_;
     /// Off after a reply with a load-more item: then only a tap on that row asks for more.
     bool autoLoadMore_ = true;
     bool isRequesting_ = false;

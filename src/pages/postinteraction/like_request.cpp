@@ -9,15 +9,21 @@ LikeRequest::LikeRequest(Context& context, std::string_view path, std::string_vi
       path_(path),
       params_{{"transmit", ""}, {"count", 20}, {"feedId", feedId}, {"pageSource", pageSource}} {}
 
-void LikeRequest::post(std::function<void(const Result&)> callback) {
+void LikeRequest::post(std::function<void(const Result&)> callback, HttpClient::Settled onSettled) {
     if (std::exchange(isInFlight_, true)) return;
-    httpClient_.post(path_, params_, [this, callback = std::move(callback)](const HttpResult& result) {
-        isInFlight_ = false;
-        const std::int64_t code = result.response.integer("errcode", Reply::NO_CODE);
-        if (result.success && code == 0) return callback({code, result.data()});
-        context_.toast().show(result.response.text("errmsg", NETWORK_ERROR));
-        callback({code, std::nullopt});
-    });
+    httpClient_.post(
+        path_, params_,
+        [this, callback = std::move(callback)](const HttpResult& result) {
+            const std::int64_t code = result.response.integer("errcode", Reply::NO_CODE);
+            if (result.success && code == 0) return callback({code, result.data()});
+            context_.toast().show(result.response.text("errmsg", NETWORK_ERROR));
+            callback({code, std::nullopt});
+        },
+        [this, onSettled = std::move(onSettled)] {
+            isInFlight_ = false;
+            if (onSettled) onSettled();
+        },
+        NETWORK_ERROR);
 }
 
 void LikeRequest::advance(const Map& page) {

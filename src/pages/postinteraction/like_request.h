@@ -20,11 +20,15 @@ public:
 
     LikeRequest(Context& context, std::string_view path, std::string_view feedId, std::string_view pageSource);
 
-    /// Does nothing while another request is in flight.
-    void post(std::function<void(const Result&)> callback);
+    /// Does nothing while another request is in flight. `callback` hears a reply that arrived, a success or a
+    /// refusal; a call without an answer says "网络异常" and reaches only `onSettled`, which runs first, once, either
+    /// way.
+    void post(std::function<void(const Result&)> callback, HttpClient::Settled onSettled = {});
     /// Takes the cursor of the page that has just come.
     void advance(const Map& page);
     bool hasMore() const { return remain_; }
+    /// The cursor the next request sends.
+    std::string cursor() const { return params_.text("transmit"); }
 
 private:
     Context& context_;

@@ -3,20 +3,35 @@
 #include <string>
 
 #include "host/value/value.h"
+#include "pages/common/paging.h"
 
 namespace kovira::profile {
 
-/// How far a list of posts has got.
-struct PostPaging {
-    /// The position after a page that was asked for with `cursor`. A page that is empty, or does not move the cursor,
-    /// is the last one whatever it says: asking on would never end.
-    static PostPaging after(const Map& page, const std::string& cursor) {
-        const std::string next = page.text("nextPageParams");
-        return {next, page.integer("remain") == 1 && next != cursor && !page.array("list").empty()};
-    }
+/// How far a list of posts has got: the cursor and `remain` of the last page that came, under the one paging rule.
+class PostPaging {
+public:
+    explicit PostPaging(bool remain = false) : remain_(remain) {}
 
-    std::string nextPageParams;
-    bool remain = false;
+    /// Takes a page that was asked for with `cursor`. Tells whether to ask for the next page at once.
+    bool take(const Map& page, const std::string& cursor) {
+        nextPageParams_ = page.text("nextPageParams");
+        remain_ = page.integer("remain") == 1;
+        return rule_.askAtOnceAfter(remain_, !page.array("list").empty() && nextPageParams_ != cursor);
+    }
+    /// A refresh: the rule counts afresh.
+    void restart() { rule_.restart(); }
+    void setNextPageParams(std::string cursor) { nextPageParams_ = std::move(cursor); }
+
+    const std::string& nextPageParams() const { return nextPageParams_; }
+    /// What the server said of the last page.
+    bool remain() const { return remain_; }
+    /// Whether a tile near the end may ask for the next page.
+    bool hasMore() const { return remain_ && rule_.hasMore(); }
+
+private:
+    std::string nextPageParams_;
+    bool remain_;
+    Paging rule_;
 };
 
 }  // namespace kovira::profile

@@ -3,7 +3,7 @@
 namespace kovira::prompts {
 
 Label sheetTitle(std::string_view text) {
-    return Label(text).font(16).bold().align(Center).size(MatchParent, 23).marginTop(44).marginSides(SIDE_MARGIN);
+    return Label(text).font(16).bold().align(Center).lines(0).width(MatchParent).marginTop(44).marginSides(SIDE_MARGIN);
 }
 
 Label sheetSubtitle(std::string_view text) {

@@ -7,6 +7,7 @@
 // The views of a small sheet that asks a question above a column of choices.
 namespace kovira::prompts {
 
+/// As many lines as the text takes.
 Label sheetTitle(std::string_view text);
 Label sheetSubtitle(std::string_view text);
 /// The line above a choice.

@@ -21,17 +21,28 @@ void SchoolmateList::build() {
                    .userType = USER_CELL,
                    .noDataType = NO_DATA,
                    .onSelect = [this](int row) { selectCell(row); },
-                   .onComplete = [this] { completeAction(); }});
-    // A failure brings no data, and so reads as nobody to propose.
-    httpClient_.post(SCHOOLMATE_LIST_URL, {}, [this](const HttpResult& result) { handleListData(result.data()); });
+                   .onComplete = [this] { completeAction(); },
+                   .hasGround = !context_.isIOS()});
+    httpClient_.post(SCHOOLMATE_LIST_URL, {}, [this](const HttpResult& result) {
+        if (result.success) return handleSuccessData(result.data());
+        handleFailData();
+    });
     context_.window().onDestroy([this] { gotoFeedPublic(); });
 }
 
-void SchoolmateList::handleListData(const Map& data) {
+void SchoolmateList::handleSuccessData(const Map& data) {
     picker_.setTitle(data.text("title", DEFAULT_TITLE));
     for (Map& row : data.array("list").maps()) {
         listData_.add(row.put("type", USER_CELL));
     }
+    showRows();
+}
+
+void SchoolmateList::handleFailData() {
+    showRows();
+}
+
+void SchoolmateList::showRows() {
     if (listData_.empty()) listData_.add(Map{{"type", NO_DATA}});
     picker_.resetListView(listData_);
     updateCompleteButton();
@@ -68,11 +79,13 @@ void SchoolmateList::completeAction() {
 void SchoolmateList::uploadSchoolmate() {
     const Map params{{"friends", userIdsValue(selectedRows())}};
     context_.toast().showLoading();
-    httpClient_.post(SCHOOLMATE_LIST_UPDATE_URL, params, [this](const HttpResult& result) {
-        context_.toast().endLoading();
-        if (result.success) return context_.navigator().close();
-        toastUnlessEmpty(context_, result.error.text("em"));
-    });
+    httpClient_.post(
+        SCHOOLMATE_LIST_UPDATE_URL, params,
+        [this](const HttpResult& result) {
+            if (result.success) return context_.navigator().close();
+            toastUnlessEmpty(context_, result.error.text("em"));
+        },
+        [this] { context_.toast().endLoading(); });
 }
 
 void SchoolmateList::gotoFeedPublic() {

@@ -18,7 +18,10 @@ public:
     void build();
 
 private:
-    void handleListData(const Map& data);
+    void handleSuccessData(const Map& data);
+    /// A refusal: nobody to propose, under the title the page started with.
+    void handleFailData();
+    void showRows();
     void selectCell(int row);
     void updateCompleteButton();
     std::vector<Map> selectedRows() const;

@@ -16,25 +16,29 @@ Value BaseHttpHelper::getData(const Map& response) {
     return response.has("data") ? response.get("data") : Map();
 }
 
-void BaseHttpHelper::doPost(ErrorToast errToast, std::string_view url, const Map& params, Callback callback) const {
+void BaseHttpHelper::doPost(ErrorToast errToast, std::string_view url, const Map& params, Callback onAnswer,
+                            Settled onSettled) const {
     // A request may outlive its client, so the completion holds nothing of it.
-    auto complete = [&context = context_, rule = toastRule_, errToast,
-                     callback = std::move(callback)](const HttpResult& result) {
+    auto complete = [&context = context_, rule = toastRule_, errToast, onAnswer = std::move(onAnswer),
+                     onSettled = std::move(onSettled)](const HttpResult& result) {
+        const std::int64_t code = result.response.integer("ec", Reply::NO_CODE);
         const Reply reply{
-            .code = result.response.integer("ec", Reply::NO_CODE),
-            .message = result.response.text("em", NETWORK_ERROR),
+            .code = code,
+            .message = result.response.text("em", code == 0 ? "" : NETWORK_ERROR),
             .payload = getData(result.response),
-            .hasResponse = result.hasResponse,
         };
         const bool isWorthShowing = rule == ToastRule::Always || !reply.message.empty();
         if (!reply.ok() && errToast == ErrorToast::On && isWorthShowing) context.toast().show(reply.message);
-        if (callback) callback(reply);
+        if (onSettled) onSettled();
+        if (onAnswer && result.hasResponse) onAnswer(reply);
     };
-    httpClient_.post(url, params, std::move(complete));
+    httpClient_.exchange(url, params, std::move(complete));
 }
 
 std::string getToast(const Map& response, std::string_view fallback) {
-    return response.integer("errcode", -1) < 0 ? std::string(fallback) : response.text("errmsg", fallback);
+    const std::int64_t code = response.integer("errcode", -1);
+    if (code < 0) return std::string(fallback);
+    return response.text("errmsg", code == 0 ? "" : fallback);
 }
 
 }  // namespace kovira

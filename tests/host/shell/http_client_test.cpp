@@ -43,7 +43,7 @@ TEST_F(Http, OnlyResultCodeZeroIsASuccess) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.body.value_or("no body"));
         std::vector<HttpResult> results;
-        client.post("/a", {}, [&](const HttpResult& result) { results.push_back(result); });
+        client.exchange("/a", {}, [&](const HttpResult& result) { results.push_back(result); });
         outside.requests.back().completion(each.body);
 
         ASSERT_EQ(results.size(), 1U);
@@ -51,6 +51,23 @@ TEST_F(Http, OnlyResultCodeZeroIsASuccess) {
         EXPECT_EQ(results[0].hasResponse, each.hasResponse);
         EXPECT_EQ(results[0].error.get("em"), each.message);
         EXPECT_EQ(results[0].error.get("errmsg"), each.message);
+    }
+}
+
+TEST_F(Http, ACallWithoutAnAnswerReachesOnlyWhatIsSettledEitherWay) {
+    const HttpClient client(open("page"));
+    const std::vector<std::optional<std::string>> bodies = {R"({"ec":5})", "<html>", std::nullopt};
+    for (const std::optional<std::string>& body : bodies) {
+        SCOPED_TRACE(body.value_or("no body"));
+        std::vector<std::string> heard;
+        client.post(
+            "/a", {}, [&](const HttpResult&) { heard.emplace_back("answer"); }, [&] { heard.emplace_back("settled"); });
+        outside.requests.back().completion(body);
+
+        const bool isAnswer = body && body->starts_with('{');
+        const std::vector<std::string> expected =
+            isAnswer ? std::vector<std::string>{"settled", "answer"} : std::vector<std::string>{"settled"};
+        EXPECT_EQ(heard, expected);
     }
 }
 

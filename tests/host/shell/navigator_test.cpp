@@ -48,6 +48,23 @@ TEST_F(Navigation, AMalformedRouteOpensNothingButStillCloses) {
     EXPECT_EQ(outside.nativeRoutes, Log{});
 }
 
+TEST_F(Navigation, ARouteFromTheServerIsReadWhole) {
+    const std::pair<const char*, Route> cases[] = {
+        {R"({"pageName":"Next","param":{"a":1}})", {"Next", {{"a", 1}}}},
+        {R"({"pageName":"Next","param":"{\"a\":1}"})", {"Next", {{"a", 1}}}},
+        {R"({"pageName":"Next","param":"not a map","showType":"present","extra":{"b":2}})",
+         {"Next", {}, {{"showType", "present"}, {"extra", Map{{"b", 2}}}}}},
+        {R"({"pageName":"Next"})", {"Next"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        const Route route = Route::parse(text);
+        EXPECT_EQ(route.pageName, expected.pageName) << text;
+        EXPECT_EQ(route.param, expected.param) << text;
+        EXPECT_EQ(route.rest, expected.rest) << text;
+        EXPECT_EQ(Route::parse(route.toText()).rest, expected.rest) << text;
+    }
+}
+
 TEST_F(Navigation, RoutesThatNoBundleServesGoToTheNativeApp) {
     shell->open({"Camera"});
     shell->open({"Next"});
@@ -72,8 +89,9 @@ TEST_F(Navigation, ACardGetsItsInputPushedAfterItsEntry) {
     };
     start(Platform::IOS, {{"banner", 1, "1.0.0", {{"index", "", card, Presentation::card()}}}});
     shell->openEntry("banner/index", {.extraInitMap = {{"title", "hello"}}});
+    shell->openEntry("banner/index", {});
 
-    EXPECT_EQ(heard(), Log{"hello"});
+    EXPECT_EQ(heard(), Log{"hello"}) << "a card opened without data got a push";
 }
 
 TEST_F(Navigation, ASheetClosesWhenItsIndicatorIsPulledFarEnough) {

@@ -1,4 +1,5 @@
 #include "host/view/image.h"
+#include "pages/common/paging.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -67,6 +68,24 @@ TEST_F(ContestGuides, TheBannerLeavesTheTextsFreeOnAWideScreen) {
     }
 }
 
+TEST_F(ContestGuides, ALongDescriptionStopsShortOfTheTextsAroundIt) {
+    std::string desc;
+    for (int line = 0; line < 12; ++line) {
+        desc += "苏念等3位朋友邀请你一起为青禾中学打榜";
+    }
+    const Map input{{"icons", Array{hostImage("/avatar/u2.png"), hostImage("/avatar/u3.png")}}, {"desc", desc}};
+    for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+        for (const Platform platform : PLATFORMS) {
+            SCOPED_TRACE(screen.height);
+            startOn(platform, screen);
+            open(FRIEND_GUIDE, {.extraInitMap = input});
+            EXPECT_GT(boxOf("u2.png").y, boxOf("参与活动，有机会赢取iphone14").bottom());
+            EXPECT_LT(boxOf(desc).bottom(), boxOf(INVITE_TEXT).y);
+            EXPECT_NEAR(boxOf("u2.png").height, 120, 0.01);
+        }
+    }
+}
+
 TEST_F(ContestGuides, OnlyADownwardDragClosesTheSheet) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
@@ -127,6 +146,21 @@ TEST_F(ContestGuides, TheFriendGuideFollowsItsRouteOnceTheReportGoesThrough) {
     server.restore(CLICK);
     tap("去看看");
     EXPECT_EQ(topWindow(), "Camera");
+}
+
+TEST_F(ContestGuides, AReportThatFailsAfterTheGuideHasClosedIsStillTold) {
+    for (const Map& reply : {refusal(7, "活动已结束"), ok()}) {
+        open(SYSTEM_GUIDE);
+        server.reply(CLICK, reply);
+        server.hold(CLICK);
+        tap("去看看");
+        // The host closes it, as the indicator keeps the user from doing so.
+        shell().close(window());
+        release(CLICK);
+        EXPECT_FALSE(isLoading());
+    }
+    EXPECT_THAT(toasts(), ElementsAre("活动已结束"));
+    EXPECT_THAT(opened(WEB), IsEmpty());
 }
 
 TEST_F(ContestGuides, ThePostIsEnteredOnceHoweverOftenTheButtonIsTapped) {
@@ -194,7 +228,8 @@ TEST_F(ContestEntry, AFailedEntryKeepsTheChoice) {
     tap("立即投稿");
     EXPECT_THAT(posted(ENTERED), IsEmpty());
 
-    server.reply(CONTRIBUTE, ok());
+    // A success that says nothing of its own stays quiet.
+    server.reply(CONTRIBUTE, Map{{"ec", 0}});
     tap("立即投稿");
     EXPECT_THAT(toasts(), ElementsAre("网络异常"));
     const std::string path =
@@ -236,7 +271,7 @@ TEST_F(ContestEntry, AUserWithoutPostsIsLedToTheCamera) {
         server.reply(POSTS, ok(Map{{"remain", 1}}));
         open(POST_GRID, {.urlParams = {{"source", "banner"}}});
         wait(5);
-        EXPECT_EQ(server.count(POSTS), 2);
+        EXPECT_EQ(server.count(POSTS), Paging::MAX_FRUITLESS_PAGES);
         tap(control);
         EXPECT_THAT(opened("SchoolReleasePage"), ElementsAre(Map{{"showType", "contribute"}, {"source", "banner"}}));
         EXPECT_TRUE(isClosed());

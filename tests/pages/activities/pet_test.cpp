@@ -29,13 +29,15 @@ TEST_F(Pet, CoRaisersAreSentInListOrderAndOneAlwaysStaysChosen) {
         for (const char* name : {"a", "c", "b", "d", "a"}) {
             tap(name);
         }
+        server.drop(APPLY);
+        tap("确定");
         server.reply(APPLY, refusal(1, "邀请太频繁"));
         tap("确定");
         EXPECT_FALSE(isClosed());
         server.restore(APPLY);
         tap("确定");
-        EXPECT_EQ(server.requests(APPLY), std::vector(2, Map{{"petId", "pet1"}, {"remoteIds", "a,c,d"}}));
-        EXPECT_THAT(toasts(), ElementsAre("ta已经有宠物啦", "邀请太频繁", "已向3位朋友发出邀请"));
+        EXPECT_EQ(server.requests(APPLY), std::vector(3, Map{{"petId", "pet1"}, {"remoteIds", "a,c,d"}}));
+        EXPECT_THAT(toasts(), ElementsAre("ta已经有宠物啦", "网络异常", "邀请太频繁", "已向3位朋友发出邀请"));
         EXPECT_TRUE(isClosed());
     }
 }
@@ -63,13 +65,17 @@ TEST_F(Pet, ANameHasOneToSixCharacters) {
     EXPECT_EQ(server.count(NAMING), 0);
 
     type("一二三四五 ");
+    server.drop(NAMING);
+    tap("确定");
     server.reply(NAMING, refusal(-1, "内部错误"));
     tap("确定");
     EXPECT_THAT(posted("add_pet_name_success"), IsEmpty());
-    server.reply(NAMING, ok());
+    EXPECT_FALSE(isLoading());
+    // A success that says nothing of its own stays quiet.
+    server.reply(NAMING, Map{{"ec", 0}});
     tap("确定");
     EXPECT_EQ(server.last(NAMING), (Map{{"petName", "一二三四五 "}}));
-    EXPECT_THAT(toasts(), ElementsAre("网络异常"));
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "网络异常"));
     EXPECT_THAT(posted("add_pet_name_success"), ElementsAre(envelope(15, Map{{"name", "一二三四五 "}})));
     EXPECT_TRUE(isClosed());
 }

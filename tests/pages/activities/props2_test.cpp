@@ -78,9 +78,9 @@ TEST_F(Props2, PicksAPropThenAFriendAndComesBackToTheCatalogue) {
         EXPECT_THAT(tracked("se_magic_use_suc_pageshow"),
                     ElementsAre(Map{{"source", "1"}, {"inter_prop_id", "B"}, {"remote_id", "u3"}}));
 
-        // A failed request falls back on the window's earlier reply.
+        // A refused request falls back on the window's earlier reply.
         const auto result = video();
-        server.drop(HOME);
+        server.reply(HOME, Map{{"ec", 5}});
         tap("整蛊别人");
         wait(1);
         EXPECT_TRUE(shows("用B"));
@@ -105,6 +105,8 @@ TEST_F(Props2, ARedDotGoesForGoodOnceItsPropWasSelected) {
 
 TEST_F(Props2, WithoutAModeItCastsOntoTheNamedPersonOnceAtATime) {
     openCatalogue({});
+    server.drop(USE_MAGIC);
+    tap("用A");
     server.reply(USE_MAGIC, refusal(1, "TA已被施法"));
     tap("用A");
 
@@ -115,8 +117,8 @@ TEST_F(Props2, WithoutAModeItCastsOntoTheNamedPersonOnceAtATime) {
     tap("用A");
     release(USE_MAGIC);
     EXPECT_EQ(server.requests(USE_MAGIC),
-              std::vector(2, Map{{"friendId", "u3"}, {"propId", "A"}, {"type", "1"}, {"pageSource", "chat"}}));
-    EXPECT_THAT(toasts(), ElementsAre("TA已被施法", "施法成功"));
+              std::vector(3, Map{{"friendId", "u3"}, {"propId", "A"}, {"type", "1"}, {"pageSource", "chat"}}));
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "TA已被施法", "施法成功"));
     EXPECT_TRUE(shows("小明"));
     EXPECT_THAT(posted("RESULT_ENTER"), IsEmpty());
 }
@@ -145,17 +147,20 @@ TEST_F(Props2, RendersRetriesUploadsAndUpdatesThePost) {
     tap("用A");
     wait(1);
     native().behave(UPLOAD, Outcome::Succeed);
+    server.drop(UPDATE_FEED);
+    tap("用A");
+    wait(1);
     server.reply(UPDATE_FEED, refusal(1, "动态已删除"));
     tap("用A");
     wait(1);
-    EXPECT_THAT(toasts(), ElementsAre("预览失败", "动态已删除"));
+    EXPECT_THAT(toasts(), ElementsAre("预览失败", "网络异常", "动态已删除"));
     EXPECT_TRUE(lastProp().isAbsent());
 
     const std::string render = video()->source().value();
     server.reply(UPDATE_FEED, ok());
     tap("用A");
     wait(1);
-    EXPECT_EQ(called(UPLOAD), std::vector(3, Array{render}));
+    EXPECT_EQ(called(UPLOAD), std::vector(4, Array{render}));
     Map sent = server.last(UPDATE_FEED);
     EXPECT_THAT(render, EndsWith("/" + sent.text("guid") + ".mp4"));
     EXPECT_EQ(sent.remove("guid"), (Map{{"feedId", "f1"}, {"propId", "A"}, {"extension", "mp4"}, {"duration", 4}}));
@@ -218,9 +223,13 @@ TEST_F(Props2, AnOldAppIsSentToTheStore) {
 
 TEST_F(Props2, ThePickerInvitesWhenItHasNobodyAndClosesAtAPull) {
     open("activityprops2/chooseFriendIndexNuv");
+    server.reply(USE_MAGIC, Map{{"ec", 5}});
+    tap("转移");
     server.drop(USE_MAGIC);
     tap("转移");
-    EXPECT_THAT(toasts(), ElementsAre("网络异常"));
+    server.reply(USE_MAGIC, refusal(5, ""));
+    tap("转移");
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "网络异常"));
     pullDown(400);
     EXPECT_TRUE(isClosed());
 
@@ -260,6 +269,18 @@ TEST_F(Props2, TheResultShrinksOnScreensUpTo670High) {
         EXPECT_EQ(boxOf("prop.png").size(), (Size{side, side}));
         EXPECT_LT(boxOf("你的施法效果").bottom(), boxOf("朋友发布带此效果的Kovira后将自动解除").y);
     }
+}
+
+TEST_F(Props2, TheRelaunchGuidesTextsAreShownWhole) {
+    const std::string title = "Kovira魔法部整改完成啦，新学期的魔法道具已经全部上架，快来看看吧";
+    const std::string subTitle =
+        "发现了好多新魔法：冰冻术、火冒三丈、隐身斗篷和变声糖果，每一个都可以对朋友施放，快去学习吧～";
+    startOn(Platform::IOS, {320, 568});
+    open("activityprops2/guideIndexNuv", {.extraInitMap = {{"title", title}, {"subTitle", subTitle}}});
+    EXPECT_GT(boxOf(title).height, 2 * 18);
+    EXPECT_GT(boxOf(subTitle).height, 3 * 14);
+    EXPECT_LT(boxOf(title).bottom(), boxOf(subTitle).y);
+    EXPECT_LT(boxOf(subTitle).bottom(), boxOf("立即使用").y);
 }
 
 TEST_F(Props2, ThePopUpsReportAndLeadOn) {

@@ -83,7 +83,7 @@ TEST_F(Props, ALostAnimationIsSkippedAndAFailedRedrawShowsTheSameProp) {
     EXPECT_EQ(server.last(HOME), (Map{{"sourcePage", "1"}, {"type", "0"}}));
     const std::vector<std::string> drawn = texts();
 
-    server.drop(HOME);
+    server.reply(HOME, Map{{"ec", 5}});
     tap("重抽");
     settle();
     EXPECT_EQ(texts(), drawn);

@@ -221,7 +221,7 @@ TEST_F(ScratchMaker, OutlastsEventsBeforeItsDataAndClosesAtAPullOnIOS) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
         server.hold(CREATE_HOME);
-        server.drop(CREATE_HOME);
+        server.reply(CREATE_HOME, Map{{"ec", 5}});
         open(MAKER);
         leaveAndReturn();
         post("confirmCancelScratch");

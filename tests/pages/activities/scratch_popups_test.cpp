@@ -140,15 +140,18 @@ TEST_F(Scratchers, PageOnAndAskAgainAfterASilentFailure) {
     EXPECT_TRUE(isClosed());
 }
 
-TEST_F(Scratchers, AnEmptyLaterPageEndsTheRunOfRequests) {
+TEST_F(Scratchers, RowsAfterAnEmptyFirstPageTakeTheEmptyStateAway) {
     server.hold(SCRATCH_LIST);
-    server.reply(SCRATCH_LIST, ok(Map{{"userLists", Array{Map()}}, {"remain", 1}}));
+    server.reply(SCRATCH_LIST, ok(Map{{"remain", 1}, {"transmit", "a"}}));
     open(SCRATCHERS, {});
     release(SCRATCH_LIST);
-    server.reply(SCRATCH_LIST, ok(Map{{"remain", 1}}));
+    EXPECT_TRUE(shows(NOBODY));
+    server.reply(SCRATCH_LIST,
+                 ok(Map{{"userLists", Array{Map{{"user", Map{{"name", "乔麦"}}}}}}, {"remain", 0}, {"transmit", "b"}}));
     release(SCRATCH_LIST);
-    EXPECT_EQ(server.requests(SCRATCH_LIST),
-              std::vector(2, Map{{"guagualeId", ""}, {"position", -1}, {"transmit", ""}}));
+    EXPECT_TRUE(shows("乔麦"));
+    EXPECT_FALSE(shows(NOBODY));
+    EXPECT_EQ(server.last(SCRATCH_LIST), (Map{{"guagualeId", ""}, {"position", -1}, {"transmit", "a"}}));
 }
 
 TEST_F(Scratchers, OnlyAPrizeThatIsAPictureAloneOpensThePreview) {
@@ -157,7 +160,7 @@ TEST_F(Scratchers, OnlyAPrizeThatIsAPictureAloneOpensThePreview) {
         for (const bool hasContent : {false, true}) {
             startOn(Platform::Android);
             const Map prize{{"image", hasImage ? image : ""}, {"content", hasContent ? "糖" : ""}};
-            server.reply(SCRATCH_LIST, ok(Map{{"prizeDetail", prize}, {"remain", 1}}));
+            server.reply(SCRATCH_LIST, ok(Map{{"prizeDetail", prize}, {"remain", 0}}));
             open(SCRATCHERS);
             EXPECT_EQ(shows("prize.png"), hasImage);
             EXPECT_EQ(shows("糖"), hasContent);
@@ -171,7 +174,7 @@ TEST_F(Scratchers, OnlyAPrizeThatIsAPictureAloneOpensThePreview) {
 }
 
 TEST_F(Scratchers, AFailedFirstPageLeavesTheEmptyStateAlone) {
-    server.drop(SCRATCH_LIST);
+    server.reply(SCRATCH_LIST, Map{{"ec", 5}});
     open(SCRATCHERS);
     EXPECT_THAT(texts(), ElementsAre(NOBODY));
     EXPECT_THAT(toasts(), ElementsAre("网络异常"));

@@ -94,6 +94,19 @@ TEST_F(Album, ATileShowsLengthLockAndPictureByItsPost) {
     }
 }
 
+TEST_F(Album, AVideosLengthRunsAlongTheFootOfItsTile) {
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform);
+        openWith({postOf("p", MAY_2024, {{"type", 2}, {"duration", 15}})});
+        const Rect tile = boxOf("p.jpg");
+        const Rect length = boxOf("15s");
+        EXPECT_EQ(length.x, tile.x + 5);
+        EXPECT_EQ(length.width, tile.width - 10);
+        EXPECT_EQ(length.height, 16);
+        EXPECT_EQ(length.y + length.height, tile.y + tile.height - 5);
+    }
+}
+
 TEST_F(Album, OpenedWithItsOwnReportItStandsAtThatPostAndPagesOn) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
@@ -143,19 +156,26 @@ TEST_F(Album, TheLabelNamesTheMonthOnceTheStripHasGone) {
     EXPECT_FALSE(shows("2024/05"));
 }
 
-TEST_F(Album, AFailedOrEmptyPageIsAskedForAgainOnlyAfterScrolling) {
-    server.reply(POSTS, ok(Map{{"list", postsOfMay(30)}, {"nextPageParams", "c"}}));
-    open(ALBUM);
-    server.reply(POSTS, refusal(1, "稍后再试"));
-    scroll(5000);
-    EXPECT_THAT(toasts(), ElementsAre("稍后再试"));
+TEST_F(Album, ARefusedOrUnansweredPageIsAskedForAgainOnlyAfterScrolling) {
+    for (const bool answered : {true, false}) {
+        startOn(Platform::IOS);
+        server.reply(POSTS, ok(Map{{"list", postsOfMay(30)}, {"nextPageParams", "c"}}));
+        open(ALBUM);
+        if (answered) {
+            server.reply(POSTS, refusal(1, "稍后再试"));
+        } else {
+            server.drop(POSTS);
+        }
+        scroll(5000);
+        wait(5);
+        EXPECT_THAT(toasts(), ElementsAre(answered ? "稍后再试" : "网络异常"));
+        EXPECT_EQ(server.count(POSTS), 2);
 
-    server.reply(POSTS, ok());
-    scroll(-400);
-    scroll(400);
-    wait(5);
-    EXPECT_THAT(server.requests(POSTS),
-                ElementsAre(pageRequest("0", ""), pageRequest("1", "c"), pageRequest("1", "c")));
+        scroll(-400);
+        scroll(400);
+        EXPECT_THAT(server.requests(POSTS),
+                    ElementsAre(pageRequest("0", ""), pageRequest("1", "c"), pageRequest("1", "c")));
+    }
 }
 
 TEST_F(Album, TheStripScrollsSidewaysAndOpensItsRoutes) {
@@ -182,11 +202,13 @@ TEST_F(Album, AFailedMemoryRequestKeepsTheCardsAndOffersOneCreateCard) {
     openWith({});
     EXPECT_THAT(texts(), ElementsAre("相册", "Kovira回忆", "相册"));
 
+    // A call without an answer changes nothing; a refusal keeps the cards and offers the create card.
     server.drop(MEMORIES);
     post("PUBLISH_SUCCESS_MEMORY");
-    server.reply(MEMORIES, refusal(1, ""));
+    EXPECT_THAT(texts(), ElementsAre("相册", "Kovira回忆", "相册"));
+    server.reply(MEMORIES, refusal(1, "稍后再试"));
     post("DELETE_MEMORY");
-    EXPECT_THAT(toasts(), ElementsAre("网络异常"));
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "稍后再试"));
     EXPECT_THAT(texts(), ElementsAre("相册", "Kovira回忆", "创建回忆", "相册"));
     EXPECT_GT(boxOf("m1.jpg").x, boxOf("创建回忆").x);
 }

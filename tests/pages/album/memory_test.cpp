@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "support/page_test.h"
 
 namespace kovira {
@@ -104,7 +106,7 @@ TEST_F(MemoryMaking, AtMostFiveFriendsGoOnInTheOrderOfTheList) {
 }
 
 TEST_F(MemoryMaking, GoesOnWithoutFriendsAndSaysWhenThereAreNoPosts) {
-    server.drop(SEARCH);
+    server.reply(SEARCH, refusal(1, ""));
     openRoute({"MemoryCreateSelectFriend"});
     EXPECT_THAT(texts(), ElementsAre("暂无好友", "确定"));
     tap("确定");
@@ -149,21 +151,33 @@ TEST_F(MemoryMaking, PostsWithEqualOrMissingIdsEachReachTheMakerOnce) {
               (Array{model(4, 1), model(1, 2), model(3, 3)}));
 }
 
-TEST_F(MemoryMaking, ALaterPageThatBringsNothingIsNotAskedForEndlessly) {
-    for (const Map& later : {refusal(1, "稍后再试"), ok(Map{{"remain", 1}})}) {
-        startOn(Platform::IOS);
-        server.hold(SEARCH);
-        open("MemorySelectFeed");
-        EXPECT_TRUE(isLoading());
-        server.reply(SEARCH, ok(Map{{"list", posts(3)}, {"remain", 1}, {"nextPageParams", "c"}}));
-        release(SEARCH);
-        server.reply(SEARCH, later);
-        release(SEARCH);
+TEST_F(MemoryMaking, ARefusedLaterPageIsNotAskedForAgainAtOnce) {
+    server.hold(SEARCH);
+    open("MemorySelectFeed");
+    EXPECT_TRUE(isLoading());
+    server.reply(SEARCH, ok(Map{{"list", posts(3)}, {"remain", 1}, {"nextPageParams", "c"}}));
+    release(SEARCH);
+    server.reply(SEARCH, refusal(1, "稍后再试"));
+    release(SEARCH);
+    wait(5);
 
-        EXPECT_EQ(server.count(SEARCH), 2);
-        EXPECT_EQ(server.last(SEARCH).text("nextPageParams"), "c");
-        EXPECT_TRUE(shows("3.jpg"));
-        EXPECT_THAT(toasts(), IsEmpty());
+    EXPECT_EQ(server.count(SEARCH), 2);
+    EXPECT_EQ(server.last(SEARCH).text("nextPageParams"), "c");
+    EXPECT_TRUE(shows("3.jpg"));
+    EXPECT_THAT(toasts(), IsEmpty());
+}
+
+TEST_F(MemoryMaking, AnUnansweredFirstPageOfEitherListSaysSoAndShowsNothingElse) {
+    for (const auto& [route, path, emptyText] :
+         {std::tuple{"MemorySelectFeed", SEARCH, "暂无照片"}, std::tuple{"MemoryVideoList", LISTS, "暂无回忆"}}) {
+        startOn(Platform::IOS);
+        server.drop(path);
+        open(route);
+        wait(5);
+        EXPECT_THAT(toasts(), ElementsAre("网络异常")) << route;
+        EXPECT_FALSE(isLoading()) << route;
+        EXPECT_FALSE(shows(emptyText)) << route;
+        EXPECT_EQ(server.count(path), 1) << route;
     }
 }
 
@@ -210,7 +224,7 @@ TEST_F(MemoryVideos, DeletingTheLastCardLeavesTheNoDataRow) {
 }
 
 TEST_F(MemoryVideos, AFailedFirstPageIsTriedOnceMoreAndItsCardsReplaceTheNoDataRow) {
-    server.drop(LISTS);
+    server.reply(LISTS, refusal(1, ""));
     open("MemoryVideoList");
     wait(5);
     EXPECT_THAT(toasts(), ElementsAre("网络异常", "网络异常"));

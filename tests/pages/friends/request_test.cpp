@@ -27,6 +27,22 @@ TEST_F(AcceptPopUp, ShowsAtMostThreeConnectionsAndReportsItself) {
     EXPECT_THAT(tracked("receive_invite_pageshow"), ElementsAre(Map{{"k", 1}}));
 }
 
+TEST_F(AcceptPopUp, OnASmallScreenALongReasonStaysClearOfTheConnectionsAndButtons) {
+    const std::string reason =
+        "我是隔壁班的江晚呀，上次在图书馆见过你，一起打过球，还一起参加了数学竞赛，加个好友吧，以后常联系";
+    const Array tags{Map{{"text", "你们有3个共同朋友"}}, Map{{"text", "和你同校"}}, Map{{"text", "来自你的通讯录"}}};
+    for (const Platform platform : PLATFORMS) {
+        SCOPED_TRACE(platform == Platform::IOS ? "iOS" : "Android");
+        startOn(platform, {320, 568});
+        openPopUp({{"inviteReason", reason}, {"showSchool", "青禾中学"}, {"relationTags", tags}});
+
+        EXPECT_LE(boxOf("青禾中学").bottom(), boxOf(reason).y);
+        EXPECT_LE(boxOf(reason).bottom(), boxOf("你们有3个共同朋友").y);
+        EXPECT_LE(boxOf("来自你的通讯录").bottom(), boxOf("接受").y);
+        EXPECT_LE(boxOf("不接受").bottom(), 568);
+    }
+}
+
 TEST_F(AcceptPopUp, TellsTheHostOnceHoweverManyRepliesArrive) {
     openPopUp();
     server.hold(ACCEPT);
@@ -139,6 +155,8 @@ using Composer = PageTest;
 TEST_F(Composer, SendsOneRequestAtATimeAndCanTryAgain) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
+        // A stored text that is empty gives the default too.
+        if (platform == Platform::Android) native().options().userValues.put("invite_reason_default", "");
         const Map request{{"remoteid", "u9"}, {"theme", "recommend"}, {"lifecycleSource", "s"}};
         openRoute({"send_friend_request", {{"extraInitMapStr", toJson(request)}}});
         EXPECT_TRUE(shows("给ta捎句话更容易被通过哦～"));

@@ -49,6 +49,8 @@ TEST_F(JoinPage, SavesTheSchoolOnceAndAnnouncesItWhenThePageGoes) {
 }
 
 TEST_F(JoinPage, JoinsAtOnceWhenTheUserHasASchoolOrTheRoomHasNone) {
+    // A success that brings no message of its own is told as nothing at all.
+    server.reply(JOIN, ok());
     for (const Map& input : {Map{{"mySchoolId", "s2"}, {"groupSchoolId", "s1"}}, Map()}) {
         openInvitation(input);
         tap("加入");
@@ -56,6 +58,28 @@ TEST_F(JoinPage, JoinsAtOnceWhenTheUserHasASchoolOrTheRoomHasNone) {
     }
     EXPECT_EQ(server.count(SAVE_SCHOOL), 0);
     EXPECT_THAT(posted(SCHOOL_EVENT), IsEmpty());
+    EXPECT_THAT(toasts(), IsEmpty());
+}
+
+TEST_F(JoinPage, ShowsTheTitleTheDescriptionAndTheExplanationWhole) {
+    startOn(Platform::Android);
+    openInvitation({{"title", "标题"}, {"desc", "介绍"}, {"explain", "说明"}});
+    const double titleLine = boxOf("标题").height;
+    const double descLine = boxOf("介绍").height;
+    const double explainLine = boxOf("说明").height;
+
+    std::string title;
+    std::string desc;
+    std::string explain;
+    for (int n = 0; n < 6; ++n) {
+        title += "放学后的聊天室";
+        desc += "和同班同学一起聊聊今天发生的事情";
+        explain += "加入后你的学校会显示在资料里";
+    }
+    openInvitation({{"title", title}, {"desc", desc}, {"explain", explain}});
+    EXPECT_GT(boxOf(title).height, 2.5 * titleLine);
+    EXPECT_GT(boxOf(desc).height, 3.5 * descLine);
+    EXPECT_GT(boxOf(explain).height, 3.5 * explainLine);
 }
 
 TEST_F(JoinPage, ShowsARowOfFacesOrOneBigFaceAsTheSourceAsks) {
@@ -141,6 +165,27 @@ TEST_F(InviteSheet, JoinsAndThenAsksTheChosenMembersToBeFriends) {
     EXPECT_THAT(posted("CLOSE_DIALOG_FRAGMENT"), SizeIs(1));
     EXPECT_THAT(tracked("group_invite_pageshow"), ElementsAre(Map{{"is_reg_page", "1"}}));
     EXPECT_TRUE(isClosed());
+}
+
+TEST_F(InviteSheet, StandsOnTheBottomAndAboveTheHomeIndicatorOnly) {
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform);
+        open("groupinvitedialog/indexNuv",
+             {.extraInitMap = {{"data", Map{{"groupId", "g3"}, {"inviterInfo", Map{{"name", "阿青"}}}}}}});
+        const double lift = platform == Platform::IOS ? 20 : 0;
+        EXPECT_EQ(boxOf("阿青 邀请群友一起互贴").y, 844 - lift - 510 + 24);
+        EXPECT_EQ(boxOf("接受邀请").bottom(), 844 - lift - 510 + 480);
+    }
+}
+
+TEST_F(InviteSheet, ASuccessWithoutAMessageShowsNone) {
+    server.reply(ADD, ok());
+    server.reply(BEFRIEND, ok());
+    openSheet({member("u7")});
+    tap("一键添加群友");
+    EXPECT_EQ(server.count(BEFRIEND), 1);
+    EXPECT_TRUE(isClosed());
+    EXPECT_THAT(toasts(), IsEmpty());
 }
 
 TEST_F(InviteSheet, StaysAfterARefusalAndOnlyJoinsWhenNobodyIsChosen) {

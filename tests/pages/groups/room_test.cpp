@@ -73,7 +73,7 @@ TEST_F(Room, PagesOnAsTheUserScrollsAndAsksAgainForAPageThatFailed) {
     EXPECT_THAT(opened("PersonalProfile"), ElementsAre(Map{{"remoteId", "u24"}, {"source", "group_manager"}}));
 }
 
-TEST_F(Room, FillsAShortListButGivesUpOnEndlessEmptyPages) {
+TEST_F(Room, FillsAShortListThroughEmptyPagesUntilNoneRemain) {
     server.hold(MEMBERS);
     open(MEMBER_LIST);
     answerMembers(memberPage({}, 1, {{"owner", Array{person("u2", "甲"), person("u1", "乙")}}}));
@@ -83,7 +83,10 @@ TEST_F(Room, FillsAShortListButGivesUpOnEndlessEmptyPages) {
     for (int page = 3; page <= 5; ++page) {
         answerMembers(memberPage({}, 1));
     }
-    EXPECT_THAT(pagesAskedFor(), ElementsAre("1", "2", "3", "4", "5"));
+    answerMembers(memberPage({person("u5", "丁")}, 0));
+    scroll(2000);
+    EXPECT_THAT(rows(), ElementsAre("房主", "甲", "乙", "丙", "丁"));
+    EXPECT_THAT(pagesAskedFor(), ElementsAre("1", "2", "3", "4", "5", "6"));
 
     // Only the first of the owners may change roles, and a person without an id has no profile.
     hold("甲");
@@ -175,6 +178,7 @@ TEST_F(Room, TheNotificationModeChangesOnlyWhenTheServerAgrees) {
     server.restore(SET_MODE);
     tap("与我有关");
     EXPECT_EQ(server.last(SET_MODE), (Map{{"groupId", "g1"}, {"notifyType", "me"}}));
+    // A call without an answer leaves the mode, says so, and lets the user try again.
     EXPECT_THAT(toasts(), ElementsAre("网络异常", "设置完成"));
     EXPECT_EQ(topWindow(), MEMBER_LIST);
     EXPECT_EQ(openBlankPage().utility().getUserString("ReceiveMessageNotifyType-g1", ""), "me");
@@ -205,6 +209,12 @@ TEST_F(Room, LeavingClosesBothPagesAndSaysSoOnlyOnAndroid) {
         tap("确定");
         EXPECT_THAT(server.requests(QUIT), ElementsAre(Map{{"groupId", "g1"}}));
         EXPECT_FALSE(isClosed());
+        EXPECT_FALSE(isLoading());
+        server.reply(QUIT, refusal(500, ""));
+        tap("离开聊天室");
+        tap("确定");
+        EXPECT_THAT(toasts(), ElementsAre("网络异常", "退出失败"));
+        EXPECT_FALSE(isClosed());
 
         server.restore(QUIT);
         tap("离开聊天室");
@@ -213,6 +223,7 @@ TEST_F(Room, LeavingClosesBothPagesAndSaysSoOnlyOnAndroid) {
         EXPECT_FALSE(shows("离开聊天室"));
         EXPECT_EQ(posted(QUIT_EVENT).back(), envelope(15, Map{{"groupId", "g1"}, {"type", "api"}}));
         EXPECT_EQ(toasts().back(), platform == Platform::IOS ? "退出失败" : "退出成功");
+        EXPECT_EQ(toasts().size(), platform == Platform::IOS ? 2U : 3U);
     }
 }
 

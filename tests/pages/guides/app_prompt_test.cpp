@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "host/view/node.h"
+#include "pages/common/theme.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -55,6 +59,18 @@ TEST_F(AppPrompt, OnlyATapBesideTheCardClosesItAndThatIsNoAnswer) {
     EXPECT_TRUE(isClosed());
     EXPECT_THAT(tracked("GuideCommentsClick"), IsEmpty());
     EXPECT_THAT(journal.routes, IsEmpty());
+}
+
+TEST_F(AppPrompt, TheCardHasNoOutline) {
+    for (const char* entry : {BATTERY, RATING, NO_FRIEND, BETA}) {
+        open(entry, {});
+        const auto sightings = driver().sightings();
+        const auto image = std::ranges::find(sightings, desktop::Sighting::Kind::Picture, &desktop::Sighting::kind);
+        ASSERT_NE(image, sightings.end()) << entry;
+        const Node* card = image->node->parent();
+        EXPECT_EQ(card->style().borderWidth, 0) << entry;
+        EXPECT_EQ(card->style().background, GROUND) << entry;
+    }
 }
 
 TEST_F(AppPrompt, TheRatingPromptRecordsWhoSawItAndTheAnswer) {
@@ -132,6 +148,17 @@ TEST_F(VersionUpdate, TheAlertReportsItselfAndIgnoresTheReplyAndItsBackdrop) {
 
     open(ALERT, {.extraInitMap = {{"title", ""}, {"des", false}, {"btnText", "更新"}}});
     EXPECT_THAT(texts(), ElementsAre("新版本来啦", "更新"));
+}
+
+TEST_F(VersionUpdate, ALongTitleIsShownWholeInsideTheCard) {
+    const std::string title = "Kovira 3.3.0 来啦：小组件更新更及时，回忆视频可以和朋友一起做了";
+    startOn(Platform::IOS, {320, 568});
+    open(ALERT, {.extraInitMap = {{"title", title}, {"des", "修复了一些问题"}}});
+    const Rect box = boxOf(title);
+    EXPECT_GT(box.height, 1.5 * 22);
+    EXPECT_GE(box.x, 15 + 15);
+    EXPECT_LE(box.right(), 320 - 15 - 15);
+    EXPECT_LT(box.bottom(), boxOf("修复了一些问题").y);
 }
 
 TEST_F(VersionUpdate, OnAnOlderHostTheAlertSaysWhereToGoAndStillCloses) {

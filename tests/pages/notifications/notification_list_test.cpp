@@ -115,16 +115,26 @@ TEST_F(Notifications, TheLastRowsAskForOnePageAtATimeAndAgainAfterAFailure) {
     EXPECT_EQ(server.last(LIST), (Map{{"nextPageParams", "next"}, {"isFirstPage", 0}}));
 }
 
-TEST_F(Notifications, AShortPageAsksForTheNextButAnEmptyOneDoesNot) {
+TEST_F(Notifications, AShortPageAsksForTheNextAndAnEmptyOneAsksAtOnce) {
     server.hold(LIST);
     open(PAGE);
     server.reply(LIST, pageBefore("next", items(Text, "行", 2)));
     release(LIST);
+    EXPECT_EQ(server.count(LIST), 2);
+    // A page without rows that hands back the cursor it was sent, while more remain.
     server.reply(LIST, pageBefore("next", {}));
     release(LIST);
-    wait(1);
-    EXPECT_EQ(server.count(LIST), 2);
+    EXPECT_EQ(server.count(LIST), 3);
+    EXPECT_EQ(server.last(LIST), (Map{{"nextPageParams", "next"}, {"isFirstPage", 0}}));
     EXPECT_THAT(rows(), ElementsAre("行1", "行2"));
+
+    // Behind a load-more row only its tap asks, even after a page that handed back the cursor it was sent.
+    server.reply(LIST, pageBefore("next", {item(LoadMore, "更多"), item(Text, "行3")}));
+    release(LIST);
+    EXPECT_EQ(server.count(LIST), 3);
+    tap("更多");
+    EXPECT_THAT(rows(), ElementsAre("行1", "行2", "行3"));
+    EXPECT_EQ(server.count(LIST), 4);
 }
 
 TEST_F(Notifications, OnlyASuccessfulFirstPageWithoutRowsShowsTheEmptyState) {
@@ -235,6 +245,19 @@ TEST_F(Notifications, EachPartOfARowOpensItsOwnRouteAndAGonePostOpensNone) {
     }
 }
 
+TEST_F(Notifications, LongChipsLeaveTheTextsBesideThemRoomToBeRead) {
+    const std::string name = "一个名字很长很长的同学";
+    const std::string text = "这是一段很长的通知文字，它在窄屏上也要读得下去";
+    const Map further{{"user", Map{{"name", name}}},
+                      {"userLabel", "好朋友的好朋友的好朋友"},
+                      {"tag", Map{{"text", "一个也很长很长很长的标签文字"}}}};
+    startOn(Platform::Android, {320, 568});
+    openWith({item(Text, text, further)});
+    // Four characters a line, at the least.
+    EXPECT_GE(boxOf(name).width, 4 * 14);
+    EXPECT_GE(boxOf(text).width, 4 * 16);
+}
+
 TEST_F(Notifications, AReusedRowKeepsNothingOfItsLastRecord) {
     const Map rich{{"userLabel", "朋友"},
                    {"tag", Map{{"text", "首赞"}}},
@@ -270,7 +293,8 @@ TEST_F(Notifications, RefusedThanksCanBeRepeatedAndALateReplyMarksItsOwnRecord) 
     tap("感谢TA");
     EXPECT_FALSE(shows("已感谢"));
 
-    server.reply(THANK, ok());
+    // A success that brings no message of its own says nothing.
+    server.reply(THANK, Map{{"ec", 0}});
     server.hold(THANK);
     tap("感谢TA");
     scroll(10000);

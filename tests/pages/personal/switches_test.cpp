@@ -72,6 +72,15 @@ TEST_F(Switches, TheWholeGroupGoesToItsSheetAndComesBackSaved) {
                 ElementsAre(envelope(15, Map{{"typeKey", 7}, {"itemKey", "k"}, {"itemValue", 1}})));
 }
 
+TEST_F(Switches, ALongNameWrapsAndItsRowGrows) {
+    const std::string name = "允许通过手机号、学校和共同朋友把我推荐给可能认识的人";
+    startOn(Platform::Android, {320, 568});
+    openSwitches({{"title", "隐私设置"},
+                  {"children", Array{Map{{"key", "a"}, {"title", name}}, Map{{"key", "b"}, {"title", "短"}}}}});
+    EXPECT_GT(boxOf(name).height, 2 * 16);
+    EXPECT_LE(boxOf(name).bottom(), boxOf("短").y);
+}
+
 TEST_F(Switches, AFailedSaveSetsTheSwitchBack) {
     openSwitches(group("a", "甲"));
     server.reply(UPDATE, refusal(1, "稍后再试"));
@@ -94,6 +103,8 @@ TEST_F(Switches, AnItemWithoutAKeySendsNothing) {
 TEST_F(Switches, AChangedGroupReplacesThatOfItsKeyOrElseTheOneOpenedLast) {
     openGroups({group("a", "甲"), group("b", "乙")});
     post(GROUP_CHANGED, {{"params", group({}, "太早")}});
+    post(GROUP_CHANGED, {{"params", group("b", "还没打开")}});
+    EXPECT_THAT(texts(), ElementsAre("通用设置", "甲", "乙"));
     tap("乙");
     back();
     post(GROUP_CHANGED);
@@ -111,7 +122,7 @@ TEST_F(Switches, AFailedListStaysEmptyAndSaysWhy) {
     EXPECT_THAT(texts(), ElementsAre("通用设置"));
     server.drop(LIST);
     openGroups();
-    EXPECT_THAT(toasts(), ElementsAre("维护中", "网络错误"));
+    EXPECT_THAT(toasts(), ElementsAre("维护中", "网络异常"));
     EXPECT_FALSE(isLoading());
 }
 

@@ -208,8 +208,9 @@ TEST_F(CommentSheet, EarlierPagesGoOnTopWithoutMovingTheRowsInView) {
     }
 }
 
-TEST_F(CommentSheet, AnEmptyOrFailedPageIsNotAskedForEndlessly) {
-    for (const Map& second : {page({}, {{"remain", 1}}), refusal(1, "稍后再试")}) {
+TEST_F(CommentSheet, AnEmptyPageIsFollowedAtOnceAndAFailedOneIsNotAskedForAgain) {
+    const std::vector<std::pair<Map, int>> cases{{page({}, {{"remain", 1}}), 3}, {refusal(1, "稍后再试"), 2}};
+    for (const auto& [second, asked] : cases) {
         startOn(Platform::IOS);
         for (const char* path : {COMMENTS, LIKES}) {
             server.reply(path, page(records("a", 2), {{"remain", 1}}));
@@ -222,7 +223,7 @@ TEST_F(CommentSheet, AnEmptyOrFailedPageIsNotAskedForEndlessly) {
             wait(1);
             server.reply(path, second);
             release(path);
-            EXPECT_EQ(server.count(path), 2);
+            EXPECT_EQ(server.count(path), asked);
             EXPECT_TRUE(shows("名a1"));
         }
     }
@@ -331,7 +332,7 @@ TEST_F(CommentSheet, CopiesReportsAndDeletesDownToTheEmptyRow) {
     };
     choose("复制");
     choose("举报");
-    server.drop(REPORT);
+    server.reply(REPORT, refusal(-1, "不收"));
     choose("举报");
     server.reply(DELETE, refusal(3, "删不掉"));
     choose("删除");

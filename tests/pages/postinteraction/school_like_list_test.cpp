@@ -14,12 +14,16 @@ TEST_F(SchoolLikeList, PagesToItsEndAndLeadsToAProfile) {
                 ElementsAre(Map{{"transmit", ""}, {"count", 20}, {"feedId", "u2-p1"}, {"pageSource", "school"}}));
     EXPECT_THAT(tracked("feed_like_list_pageshow"), ElementsAre(Map{{"source", "school"}}));
 
+    // A page that never came is asked again, with the same cursor, by the next row near the end.
     server.drop(LIKES);
     scroll(1000);
-    EXPECT_THAT(toasts(), Contains("网络异常"));
+    ASSERT_EQ(server.count(LIKES), 2);
+    EXPECT_THAT(toasts(), ElementsAre("网络异常"));
     server.restore(LIKES);
     scroll(-1000);
     scrollTo("乔麦");
+    ASSERT_EQ(server.count(LIKES), 3);
+    EXPECT_EQ(server.requests(LIKES)[1].text("transmit"), server.requests(LIKES)[2].text("transmit"));
     tap("乔麦");
     EXPECT_THAT(opened("PersonalProfile"),
                 ElementsAre(Map{{"remoteId", "u24"}, {"source", "school_feed_detail_like_list_avatar"}}));
@@ -36,17 +40,6 @@ TEST_F(SchoolLikeList, ShowsTheEmptyStateWithoutLikesOrAReply) {
     EXPECT_THAT(texts(), ElementsAre("点赞 0", "暂无内容", "请稍候再试"));
     pullDown(200);
     EXPECT_TRUE(isClosed());
-}
-
-TEST_F(SchoolLikeList, AnEmptyPageThatPromisesMoreIsNotAskedForAgain) {
-    const auto page = [](const Array& likes) { return ok(Map{{"schoolmate", Map{{"data", likes}, {"remain", 1}}}}); };
-    server.hold(LIKES);
-    open("SchoolLikeList/indexNuv");
-    for (const Array& likes : {Array{Map()}, Array()}) {
-        server.reply(LIKES, page(likes));
-        release(LIKES);
-    }
-    EXPECT_EQ(server.count(LIKES), 2);
 }
 
 }  // namespace

@@ -43,12 +43,14 @@ TEST_F(VisibilityPicker, SavesAnnouncesAndRemembersOnlyMe) {
     tap("仅自己");
     server.reply(UPDATE, refusal(1, "保存失败"));
     tap("完成");
+    server.drop(UPDATE);
+    tap("完成");
     EXPECT_THAT(posted(COMPLETE), IsEmpty());
     server.restore(UPDATE);
     tap("完成");
 
     EXPECT_TRUE(isClosed());
-    EXPECT_THAT(toasts(), ElementsAre("保存失败", "已保存"));
+    EXPECT_THAT(toasts(), ElementsAre("保存失败", "网络异常", "已保存"));
     EXPECT_THAT(called("KVFeedback.impactOccurred"), ElementsAre(Array{0}));
     EXPECT_EQ(server.last(LIST), (Map{{"feedId", "u1-p1"}, {"feedType", "1"}, {"isAlbum", "0"}}));
     EXPECT_EQ(server.last(UPDATE), (Map{{"feedId", "u1-p1"}, {"school", "0"}, {"isSelf", "1"}, {"friends", ""}}));
@@ -66,6 +68,12 @@ TEST_F(VisibilityPicker, SavesAnnouncesAndRemembersOnlyMe) {
     open("VisiblePermissionList/indexNuv");
     wait(0.3);
     EXPECT_TRUE(shows("ic_only_me_selected.png"));
+
+    // A save that succeeds without a message of its own is told as nothing, never as a network fault.
+    server.reply(UPDATE, ok());
+    tap("完成");
+    EXPECT_TRUE(isClosed());
+    EXPECT_THAT(toasts(), ElementsAre("保存失败", "网络异常", "已保存"));
 }
 
 TEST_F(VisibilityPicker, TheStartingChoiceAndTheTapsDecideWhatIsAnnounced) {

@@ -62,10 +62,10 @@ TEST_F(Profile, ShowsPostsOnlyOnceTheProfileIsKnown) {
 }
 
 TEST_F(Profile, FallsBackOnTheCacheForTheOwnProfileOnly) {
-    server.drop(PROFILE);
+    server.reply(PROFILE, refusal(5, "稍后再来"));
     openUser("u2");
     EXPECT_THAT(texts(), ElementsAre("请求失败，稍后重试"));
-    EXPECT_THAT(toasts(), ElementsAre("网络异常"));
+    EXPECT_THAT(toasts(), ElementsAre("稍后再来"));
 
     openUser("");
     EXPECT_EQ(server.last(PROFILE), (Map{{"remoteId", "u1"}}));
@@ -133,14 +133,41 @@ TEST_F(Profile, ContinuesAMonthAcrossPagesAndKeepsItsCursorAfterAFailedRefresh) 
     EXPECT_TRUE(shows("2024/05"));
 }
 
-TEST_F(Profile, StopsPagingWhenTheServerMakesNoProgress) {
-    for (const auto& [reply, requests] : {std::pair{posts(1, 0, "c1"), 1}, {posts(1, 1, "c1"), 2}}) {
-        startOn(Platform::IOS);
-        server.reply(POSTS, reply);
-        openUser("u2");
-        wait(2);
-        EXPECT_EQ(server.count(POSTS), requests);
-    }
+TEST_F(Profile, AsksAgainForAPageOfPostsThatNeverCame) {
+    server.reply(POSTS, posts(1, 40, "c1"));
+    openUser("u2");
+    server.drop(POSTS);
+    scroll(2000);
+    ASSERT_EQ(server.count(POSTS), 2);
+    server.reply(POSTS, posts(41, 2));
+    scroll(-2000);
+    scroll(2000);
+    ASSERT_EQ(server.count(POSTS), 3);
+    EXPECT_EQ(server.last(POSTS).text("nextPageParams"), "c1");
+    scrollTo("p42");
+}
+
+TEST_F(Profile, GoesOnShowingPostsAfterAProfileReloadThatNeverCame) {
+    server.reply(POSTS, posts(1, 40, "c1"));
+    openUser("u2");
+    server.drop(PROFILE);
+    post("SCHOOL_UPDATE_COMPLETE");
+    server.reply(POSTS, posts(41, 2));
+    scroll(2000);
+    ASSERT_EQ(server.count(POSTS), 2);
+    scrollTo("p42");
+    EXPECT_TRUE(shows("苏念"));
+}
+
+TEST_F(Profile, ThePostViewerHearsWhatTheServerSaidOfTheRest) {
+    // A server that hands back the cursor it was sent is asked a bounded number of times, and the viewer is still
+    // told that more remain, as the server said.
+    server.reply(POSTS, posts(1, 1, "c1"));
+    openUser("u2");
+    wait(2);
+    EXPECT_EQ(server.count(POSTS), 11);
+    tap("p1");
+    EXPECT_EQ(opened("KVPersonalFeed").at(0).get("remain"), Value(1));
 }
 
 TEST_F(Profile, IgnoresRepliesThatARefreshHasSuperseded) {
@@ -291,14 +318,20 @@ TEST_F(Profile, OffersTheActionsThatFitTheRelation) {
     tap("忽略");
     EXPECT_THAT(posted("refuse_friend_request"), SizeIs(1));
 
-    server.reply("/ext/kovira/relation/report", ok(Map(), "收到"));
+    // A report tells what became of it, once, whether it was refused, taken or never answered.
+    constexpr const char* REPORT = "/ext/kovira/relation/report";
+    server.drop(REPORT);
+    choose("举报");
+    server.reply(REPORT, refusal(3, "稍后再试"));
+    choose("举报");
+    server.reply(REPORT, ok(Map(), "收到"));
     choose("举报");
     native().options().configGroups[79].put("block_user_switch", "1");
     tap(MORE);
     EXPECT_FALSE(shows("忽略"));
     tap("拉黑");
     tap("确认");
-    EXPECT_THAT(toasts(), ElementsAre("收到", "已拉黑"));
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "稍后再试", "收到", "已拉黑"));
     EXPECT_EQ(native().userStore().get("blocked_user_u7"), true);
 }
 

@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "host/view/node.h"
-#include "pages/prompts/feedbanner/ads/banner_page.h"
-#include "pages/prompts/feedbanner2/banner_page.h"
 #include "runtime/older/nuv_vm.h"
 #include "support/page_test.h"
 
@@ -189,28 +187,52 @@ TEST_F(FeedCard, TheSecondVersionLogsOnlyATypedCardAndNeverMixesPushes) {
     EXPECT_EQ(posted(DELETE_FEED).at(0).map("event_msg"), (Map{{"position", -1}, {"feedId", ""}}));
 }
 
-TEST_F(FeedCard, BeforeTheFirstPushItIsTheOfficialOneAndLeadsNowhere) {
-    openBlankPage().make<prompts::feedbanner::BannerPage>().build();
-    settle();
+TEST_F(FeedCard, OpenedWithoutDataItIsTheOfficialOneAndLeadsNowhere) {
+    open("feedbanner/index", {});
     EXPECT_THAT(texts(), Contains("Kovira官方小助手"));
+    EXPECT_THAT(pictures(), Contains("kovira_official_avatar.png"));
     for (const char* control : {CLOSE, HELP, ARROW}) {
         tap(control);
     }
     EXPECT_THAT(tracked("feed_activity_joined_click"), ElementsAre(Map()));
 
-    openBlankPage().make<prompts::feedbanner2::BannerPage>().build();
-    settle();
+    open("feedbanner2/index", {});
+    EXPECT_THAT(pictures(), testing::IsSupersetOf({"kovira_official_avatar.png", "theme3new.png"}));
     tap(CLOSE);
     tap("theme3new.png");
     EXPECT_THAT(texts(), ElementsAre("Kovira官方小助手"));
     EXPECT_THAT(journal.analytics, SizeIs(1));
 }
 
+TEST_F(FeedCard, ALongTitleAndDescriptionAreShownWhole) {
+    const std::string title = "寒假摄影大赛开始报名啦，拍下你和同学的冬天，优秀作品将登上全校同学的小组件";
+    const std::string desc = "报名截止到下周五晚上十点，每人最多可以投稿三张照片，评选结果将在开学第一周公布";
+    open("feedbanner/index", {.extraInitMap = {{"title", title}, {"desc", desc}}});
+    EXPECT_GT(boxOf(title).height, 3 * 22);
+    EXPECT_GT(boxOf(desc).height, 3 * 15);
+    EXPECT_LT(boxOf(title).bottom(), boxOf(desc).y);
+}
+
 TEST(FeedCardTrace, NamesTheFirstVersionsClassesInTheOlderFormat) {
-    const nuv::Frame frame{
-        .name = "build", .chunk = "src/pages/prompts/feedbanner/ads/banner_page.cpp", .currentLine = 20};
-    EXPECT_EQ(nuv::older::NuvVM::instance().traceback("oh", std::vector{frame}),
-              "Exception: oh\n\tat adsBannerPage.build(banner_page.cpp:20)");
+    const std::vector<nuv::Frame> frames{
+        {.name = "build",
+         .chunk = "src/pages/prompts/feedbanner/ads/banner_page.cpp",
+         .currentLine = 20,
+         .className = "BannerPage"},
+        // A helper class of the pager's file.
+        {.name = "fillData",
+         .chunk = "src/pages/prompts/feedbanner/ads/banner.cpp",
+         .currentLine = 18,
+         .className = "ImageCell"},
+        // The entry does not register.
+        {.name = "main",
+         .chunk = "src/pages/prompts/feedbanner/bundle.cpp",
+         .shortSource = "bundle.cpp",
+         .currentLine = 9},
+    };
+    EXPECT_EQ(nuv::older::NuvVM::instance().traceback("oh", frames),
+              "Exception: oh\n\tat adsBannerPage.build(banner_page.cpp:20)\n\tat adsImageCell.fillData(banner.cpp:18)"
+              "\n\tat main(bundle.cpp:9)");
 }
 
 }  // namespace

@@ -143,6 +143,17 @@ TEST_F(UrgeSheet, FriendsMayArriveChosenAndWithoutAnId) {
     EXPECT_TRUE(isClosed());
 }
 
+TEST_F(UrgeSheet, ASuccessWithoutAMessageClosesQuietly) {
+    for (const Map& reply : {Map{{"ec", 0}}, Map{{"errcode", 0}, {"data", Map()}}}) {
+        server.reply(RECALL_FRIEND, reply);
+        open("urgepublish/indexNuv");
+        tap("苏念");
+        tap("戳ta更新");
+        EXPECT_TRUE(isClosed()) << toJson(reply);
+    }
+    EXPECT_THAT(toasts(), IsEmpty());
+}
+
 TEST_F(UrgeSheet, TheButtonIsPinkWhileSomeoneIsChosen) {
     open("urgepublish/indexNuv");
     const auto sightings = driver().sightings();
@@ -202,6 +213,23 @@ TEST_F(PublicSheet, SendsOneScopeAtATimeAndAnnouncesOnlyASuccess) {
     EXPECT_THAT(toasts(), ElementsAre("请先设置学校", "操作成功"));
     EXPECT_THAT(posted("FEED_PUBLIC_SUCCESS"), ElementsAre(envelope(9, Map())));
     EXPECT_TRUE(isClosed());
+}
+
+TEST_F(PublicSheet, ALongTitleIsShownWholeAboveTheDescription) {
+    const std::string title = "公开你的Kovira，让临江高级中学和城南第一实验中学的同学们都能看到你的照片";
+    open("FeedPublicPage", {.extraInitMap = {{"title", title}}});
+    EXPECT_GT(boxOf(title).height, 1.5 * 23);
+    EXPECT_LT(boxOf(title).bottom(), boxOf("选择公开后可以在「谁可以看」中再次修改权限").y);
+
+    // On a small screen a title of three lines and a subtitle of two still leave room for every choice.
+    const std::string desc = "选择公开后可以在「谁可以看」中再次修改权限，也可以随时在设置里关闭公开可见";
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform, {320, 568});
+        open("FeedPublicPage", {.extraInitMap = {{"title", title + "，收获更多互动"}, {"desc", desc}}});
+        for (const char* choice : {"最近三个月", "最近5条", "取消"}) {
+            EXPECT_NEAR(boxOf(choice).height, 62, 0.01) << choice;
+        }
+    }
 }
 
 TEST_F(PublicSheet, CanBeCancelledWhileItWaits) {

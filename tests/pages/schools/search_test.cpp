@@ -123,7 +123,7 @@ TEST_F(SchoolSearch, IgnoresRepliesThatComeTooLate) {
     EXPECT_THAT(texts(), ElementsAre("填写学校", "保存", FIELD));
 }
 
-TEST_F(SchoolSearch, ChoosesOnlyWholeRecordsAndSendsTheIdAsItCame) {
+TEST_F(SchoolSearch, ChoosesOnlyWholeRecordsAndSavesTheIdAsText) {
     server.reply(SEARCH, ok(Array{Map{{"schoolName", "无号中学"}}, Map{{"schoolName", "七中"}, {"schoolId", 7}}}));
     openSearch();
     search("中");
@@ -132,7 +132,9 @@ TEST_F(SchoolSearch, ChoosesOnlyWholeRecordsAndSendsTheIdAsItCame) {
     EXPECT_FALSE(canSave());
     tap("七中");
     save();
-    EXPECT_EQ(server.last(UPDATE).get("school"), 7);
+    EXPECT_EQ(server.last(UPDATE).get("school"), "7");
+    EXPECT_THAT(posted(COMPLETE),
+                ElementsAre(envelope(13, Map{{"schoolName", "七中"}, {"schoolId", 7}, {"source", ""}})));
 }
 
 TEST_F(SchoolSearch, TheCheckChoosesTheOfferedSchoolUnlessTheUserHasTyped) {
@@ -162,7 +164,8 @@ TEST_F(SchoolSearch, RepeatsTheCheckUntilOneSucceeds) {
     tap("保存");
     server.drop(CHECK);
     tap("保存");
-    EXPECT_THAT(toasts(), ElementsAre("繁忙", "网络错误"));
+    EXPECT_THAT(toasts(), ElementsAre("繁忙"));
+    EXPECT_FALSE(isLoading());
 
     server.reply(CHECK, ok(Map{{"next", 1}}));
     server.hold(CHECK);
@@ -248,6 +251,9 @@ TEST_F(SchoolSearch, ASaveLeadsWhereItsReplySays) {
     const std::pair<Map, Route> cases[] = {
         {{{"showFriendUpdate", next}, {"publicGuidePop", prompt}}, {"Next", {{"a", 1}, {"extraInitMap", prompt}}}},
         {{{"showFriendUpdate", next}}, {"Next", {{"a", 1}}}},
+        {{{"showFriendUpdate", R"({"pageName":"Next","param":"{\"a\":1}","from":"server"})"},
+          {"publicGuidePop", prompt}},
+         {"Next", {{"a", 1}, {"extraInitMap", prompt}}, {{"from", "server"}}}},
         {{{"showFriendUpdate", R"({"pageName":"Next"})"}, {"publicGuidePop", prompt}}, {"Next"}},
         {{{"showFriendUpdate", "[]"}, {"publicGuidePop", prompt}}, publicPrompt},
         {{{"publicGuidePop", prompt}}, publicPrompt},
@@ -264,6 +270,7 @@ TEST_F(SchoolSearch, ASaveLeadsWhereItsReplySays) {
             ASSERT_THAT(journal.routes, SizeIs(route.empty() ? 0 : 1)) << data;
             if (route.empty()) continue;
             EXPECT_THAT(opened(route.pageName), ElementsAre(route.param));
+            EXPECT_EQ(journal.routes.back().rest, route.rest);
         }
     }
 }

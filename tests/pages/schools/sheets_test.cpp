@@ -44,6 +44,16 @@ TEST_F(SchoolmatePicker, SendsTheChosenIdsInRowOrder) {
     EXPECT_THAT(opened("FeedPublicPage"), IsEmpty());
 }
 
+TEST_F(SchoolmatePicker, ShowsTheServersTitleWholeAboveTheGrid) {
+    const std::string title = "谁是你的校友？选出和你在同一所学校的朋友，他们会更容易看到你的动态";
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform, {320, 568});
+        openPicker(ok(Map{{"title", title}, {"list", Array{person("a", "甲")}}}));
+        EXPECT_GT(boxOf(title).height, 2 * 16);
+        EXPECT_LE(boxOf(title).bottom(), boxOf("甲").y);
+    }
+}
+
 TEST_F(SchoolmatePicker, TakesNoTapsUntilTheListHasArrived) {
     server.hold(LIST);
     openPicker(ok(Map{{"list", Array{person("a", "甲", 1)}}}));
@@ -54,7 +64,9 @@ TEST_F(SchoolmatePicker, TakesNoTapsUntilTheListHasArrived) {
 }
 
 TEST_F(SchoolmatePicker, InvitesWhenThereIsNobodyToPropose) {
-    for (const Map& reply : {ok(), ok(Map{{"list", Array()}}), refusal(1, "繁忙")}) {
+    // A refusal is read as a failure, whatever data it carries.
+    const Map refused = refusal(1, "繁忙", Map{{"title", "谁也在这所学校？"}, {"list", Array{person("a", "甲")}}});
+    for (const Map& reply : {ok(), ok(Map{{"list", Array()}}), refused}) {
         startOn(Platform::Android);
         openPicker(reply);
         tap("img_whoCanSee_noData.png");
@@ -118,6 +130,33 @@ TEST_F(SchoolPrompts, TheAwardReportsItselfAndGivesWayToItsRoute) {
     tap("去添加朋友");
     EXPECT_TRUE(isClosed());
     EXPECT_THAT(opened("FriendList"), ElementsAre(Map{{"source", "school_award"}}));
+}
+
+TEST_F(SchoolPrompts, TheAwardsRouteOpensWholeWhenItsParametersComeAsText) {
+    const char* route = R"({"pageName":"FriendList","param":"{\"source\":\"school_award\"}","from":"award"})";
+    open("SchoolAward/indexNuv", {.extraInitMap = {{"btnText", "去添加朋友"}, {"btnGoto", route}}});
+    tap("去添加朋友");
+    EXPECT_THAT(opened("FriendList"), ElementsAre(Map{{"source", "school_award"}}));
+    EXPECT_EQ(journal.routes.back().rest, (Map{{"from", "award"}}));
+}
+
+TEST_F(SchoolPrompts, TheAwardFillsTheWindowAndALongDescriptionScrollsAboveTheButton) {
+    std::string desc;
+    for (int line = 0; line < 60; ++line) {
+        desc += "全校同学一起点亮了学校的荣誉墙。";
+    }
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform, {320, 568});
+        open("SchoolAward/indexNuv", {.extraInitMap = {{"title", "荣誉"}, {"desc", desc}, {"btnText", "去看看"}}});
+        EXPECT_EQ(boxOf("去看看").right() - boxOf("去看看").x, 320 - 30);
+        EXPECT_GT(boxOf("去看看").bottom(), 568 - 100);
+        for (const double points : {0.0, 5000.0}) {
+            scroll(points);
+            EXPECT_LE(boxOf(desc).bottom(), boxOf("去看看").y) << points;
+        }
+        tap("去看看");
+        EXPECT_TRUE(isClosed());
+    }
 }
 
 }  // namespace

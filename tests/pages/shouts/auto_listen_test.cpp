@@ -53,12 +53,17 @@ TEST_F(AutoListenPages, AFailureKeepsThePageOpenAndStoresNothing) {
         server.reply(UPDATE, reply);
         tap("开启");
     }
+    // A call without an answer ends the loading indicator and says so.
+    server.drop(UPDATE);
+    tap("开启");
+    EXPECT_FALSE(isLoading());
+    EXPECT_FALSE(isClosed());
     EXPECT_TRUE(native().userStore().get("kShoutFeedAutoPlay").isAbsent());
 
     server.reply(UPDATE, ok(Map(), "开好啦"));
     tap("开启");
-    EXPECT_THAT(toasts(), ElementsAre("稍后再试", "网络异常", "开好啦"));
-    EXPECT_EQ(tracked("audio_guide_click"), std::vector(4, click("", "1")));
+    EXPECT_THAT(toasts(), ElementsAre("稍后再试", "网络异常", "网络异常", "开好啦"));
+    EXPECT_EQ(tracked("audio_guide_click"), std::vector(5, click("", "1")));
 }
 
 TEST_F(AutoListenPages, DecliningOnlyCloses) {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "host/media/svga_node.h"
+#include "pages/common/paging.h"
 #include "pages/shouts/speak/time_desc.h"
 #include "support/page_test.h"
 
@@ -116,33 +117,56 @@ TEST_F(ShoutHistory, ATimeThatAnOlderPageGivesToTheTopRowMovesNoShout) {
     }
 }
 
-TEST_F(ShoutHistory, AFailedOrEmptyOlderPageKeepsTheRowsAndIsAskedForOnlyAtTheNextScroll) {
+TEST_F(ShoutHistory, AnOlderPageWithoutAnAnswerKeepsTheRowsAndIsAskedForAgainAtTheNextScroll) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);
         openWith(pageOf(shoutsFrom(21, 40), "c1"));
         server.drop(LIST);
         scroll(-5000);
-        EXPECT_THAT(toasts(), Contains("网络异常"));
+        EXPECT_THAT(toasts(), ElementsAre("网络异常"));
         EXPECT_EQ(rows().front(), "210s");
 
         const int before = server.count(LIST);
-        server.reply(LIST, pageOf({}, "c1"));
+        server.reply(LIST, pageOf({shout(20)}));
         scroll(500);
         scroll(-500);
-        const int after = server.count(LIST);
-        EXPECT_GT(after, before);
+        EXPECT_EQ(server.count(LIST), before + 1);
         EXPECT_EQ(server.last(LIST).text("transmit"), "c1");
+        scroll(-5000);
+        EXPECT_THAT(rows(), Contains("200s"));
         wait(5);
-        EXPECT_EQ(server.count(LIST), after);
+        EXPECT_EQ(server.count(LIST), before + 1);
     }
 }
 
 TEST_F(ShoutHistory, WithoutShoutsItSaysSo) {
-    for (const Map& reply : {pageOf({}, "more"), refusal(1, "出错了")}) {
+    for (const Map& reply : {pageOf({}), refusal(1, "出错了")}) {
         startOn(Platform::IOS);
         openWith(reply);
         EXPECT_THAT(rows(), ElementsAre("暂时没有喊话记录", "快去对TA喊话吧"));
         EXPECT_EQ(server.count(LIST), 1);
+    }
+
+    // A server that always says more remain, and sends none, is asked a bounded number of times.
+    startOn(Platform::IOS);
+    openWith(pageOf({}, "more"));
+    EXPECT_THAT(rows(), ElementsAre("暂时没有喊话记录", "快去对TA喊话吧"));
+    EXPECT_EQ(server.count(LIST), Paging::MAX_FRUITLESS_PAGES);
+}
+
+TEST_F(ShoutHistory, AnEmptyFirstPageWhileMoreRemainIsFollowedAtOnceByTheNewestShouts) {
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform);
+        server.hold(LIST);
+        openWith(pageOf({}, "c1"));
+        release(LIST);
+        EXPECT_THAT(rows(), IsEmpty());
+        server.reply(LIST, ok(Map{{"list", Array{shout(1), shout(2)}}}));
+        release(LIST);
+        EXPECT_THAT(rows(), ElementsAre("time", "10s", "20s"));
+        EXPECT_TRUE(shows("和念念的喊话记录"));
+        EXPECT_THAT(server.requests(LIST), ElementsAre(Map{{"count", 20}, {"transmit", ""}, {"remoteId", "u2"}},
+                                                       Map{{"count", 20}, {"transmit", "c1"}, {"remoteId", "u2"}}));
     }
 }
 

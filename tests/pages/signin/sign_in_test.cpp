@@ -170,8 +170,19 @@ TEST_F(SignIn, ARefusedNumberIsTriedOnceMoreAndThenToldWhy) {
     EXPECT_FALSE(isLoading());
 }
 
-TEST_F(SignIn, AGoodRetryLeavesTheDnsSwitchOn) {
+TEST_F(SignIn, ANumberThatBringsNoAnswerIsTriedOnceMoreThroughTheOtherDns) {
     server.drop(SEND_CODE);
+    requestCode(NUMBER);
+    EXPECT_TRUE(isLoading());
+    wait(1);
+    EXPECT_EQ(server.count(SEND_CODE), 2);
+    EXPECT_THAT(posted("switch_dns_event"), ElementsAre(dnsSwitch(1), dnsSwitch(0)));
+    EXPECT_THAT(toasts(), ElementsAre("发送失败"));
+    EXPECT_FALSE(isLoading());
+}
+
+TEST_F(SignIn, AGoodRetryLeavesTheDnsSwitchOn) {
+    server.reply(SEND_CODE, refusal(-1, "忙"));
     requestCode(NUMBER);
     server.restore(SEND_CODE);
     wait(1);
@@ -181,7 +192,7 @@ TEST_F(SignIn, AGoodRetryLeavesTheDnsSwitchOn) {
 }
 
 TEST_F(SignIn, TheRetryEndsTheLoadingIndicatorAfterThePageHasClosed) {
-    server.drop(SEND_CODE);
+    server.reply(SEND_CODE, refusal(-1, "忙"));
     requestCode(NUMBER);
     shell().close(window());
     wait(1);

@@ -170,9 +170,10 @@ TEST_F(InviteStep, APendingShareStaysWithItsRow) {
     EXPECT_TRUE(shows("乙"));
 }
 
-TEST_F(InviteStep, AnInvitationThatWentThroughFetchesANewThreshold) {
+TEST_F(InviteStep, AnInvitationThatWentThroughFetchesANewThresholdThatOnlyASuccessSets) {
     openStep();
-    for (const Map& reply : {ok(), ok(Map{{"skipThreshold", -1}}), refusal(1, "出错了", Map{{"skipThreshold", 0}})}) {
+    for (const Map& reply : {ok(), ok(Map{{"skipThreshold", -1}}), refusal(1, "出错了", Map{{"skipThreshold", 0}}),
+                             ok(Map{{"skipThreshold", 0}})}) {
         EXPECT_FALSE(leadsHome());
         server.reply(GUIDE, reply);
         post("SEND_INVITE_SUCCESS");

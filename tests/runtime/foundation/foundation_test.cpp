@@ -14,7 +14,7 @@ using Foundation = PageTest;
 using Rule = BaseHttpHelper::ToastRule;
 using testing::HasSubstr;
 
-TEST_F(Foundation, TheClientCallsBackOnceAndToastsByItsRule) {
+TEST_F(Foundation, TheClientHearsOnlyAnswersAndToastsByItsRule) {
     const struct {
         const char* what;
         std::optional<Map> response;
@@ -25,12 +25,14 @@ TEST_F(Foundation, TheClientCallsBackOnceAndToastsByItsRule) {
         std::vector<std::string> toasts;
     } cases[] = {
         {"success", ok(), ErrorToast::On, Rule::Always, 0, "", {}},
+        {"success without a message", Map{{"ec", 0}}, ErrorToast::On, Rule::Always, 0, "", {}},
         {"refusal", refusal(600001, "满了"), ErrorToast::On, Rule::UnlessEmpty, 600001, "满了", {"满了"}},
         {"silent refusal", refusal(600001, "满了"), ErrorToast::Off, Rule::Always, 600001, "满了", {}},
         {"empty message", refusal(1, ""), ErrorToast::On, Rule::UnlessEmpty, 1, "", {}},
         {"empty message, always", refusal(1, ""), ErrorToast::On, Rule::Always, 1, "", {""}},
         {"no envelope", Map(), ErrorToast::On, Rule::UnlessEmpty, 404, "网络异常", {"网络异常"}},
-        {"no response", std::nullopt, ErrorToast::On, Rule::UnlessEmpty, 404, "网络异常", {"网络异常"}},
+        {"no answer", std::nullopt, ErrorToast::On, Rule::UnlessEmpty, 404, "", {"网络异常"}},
+        {"no answer, silent", std::nullopt, ErrorToast::Off, Rule::Always, 404, "", {}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -38,23 +40,37 @@ TEST_F(Foundation, TheClientCallsBackOnceAndToastsByItsRule) {
         test.response ? server.reply("/ext/x", *test.response) : server.drop("/ext/x");
 
         std::vector<Reply> replies;
-        BaseHttpHelper(openBlankPage(), test.rule).doPost(test.errToast, "ext/x", {}, [&](const Reply& reply) {
-            EXPECT_EQ(toasts(), test.toasts);
-            replies.push_back(reply);
-        });
+        int settled = 0;
+        BaseHttpHelper(openBlankPage(), test.rule)
+            .doPost(
+                test.errToast, "ext/x", {},
+                [&](const Reply& reply) {
+                    EXPECT_EQ(settled, 1) << "settled after the answer";
+                    replies.push_back(reply);
+                },
+                [&] {
+                    EXPECT_EQ(toasts(), test.toasts);
+                    ++settled;
+                });
         settle();
 
+        EXPECT_EQ(settled, 1);
+        EXPECT_EQ(toasts(), test.toasts);
+        if (!test.response) {
+            EXPECT_THAT(replies, IsEmpty());
+            continue;
+        }
         ASSERT_THAT(replies, SizeIs(1));
         EXPECT_EQ(replies[0].code, test.code);
         EXPECT_EQ(replies[0].message, test.message);
         EXPECT_EQ(replies[0].payload, Map());
-        EXPECT_EQ(replies[0].hasResponse, test.response.has_value());
     }
 }
 
 TEST(GetToast, GivesTheServersMessageUnlessTheCodeIsMissingOrNegative) {
     EXPECT_EQ(getToast(refusal(5, "不行"), "默认"), "不行");
     EXPECT_EQ(getToast(refusal(0, "好了"), "默认"), "好了");
+    EXPECT_EQ(getToast({{"errcode", 0}}, "默认"), "") << "a success is never told as a failure";
     EXPECT_EQ(getToast(refusal(5, ""), "默认"), "");
     EXPECT_EQ(getToast(refusal(-2, "不行"), "默认"), "默认");
     EXPECT_EQ(getToast({{"errmsg", "不行"}}, "默认"), "默认");

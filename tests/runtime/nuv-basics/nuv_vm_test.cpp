@@ -20,8 +20,13 @@ constexpr Module MODULES[] = {
 const Frame NATIVE{Frame::Kind::Native};
 const Frame PROTECTED{Frame::Kind::ProtectedCall};
 
-Frame script(const std::string& chunk, std::optional<std::string> name, int line = 9) {
-    return {Frame::Kind::Script, std::move(name), chunk, "[" + chunk + "]", line};
+Frame script(const std::string& chunk, std::optional<std::string> name, int line = 9, std::string className = "") {
+    return {Frame::Kind::Script, std::move(name), chunk, "[" + chunk + "]", line, std::move(className)};
+}
+
+/// A frame of the page with the function's own class, as the stack names it.
+Frame method(std::optional<std::string> name, std::string className = "BannerPage") {
+    return script("page", std::move(name), 9, std::move(className));
 }
 
 TEST(Registry, ALineMapsToTheLastPairAtOrBeforeIt) {
@@ -43,14 +48,17 @@ TEST(Registry, ANameIsCutBeforeItsLastUnderscore) {
 TEST(Registry, FramesAreToldInSourceTerms) {
     const std::pair<std::vector<Frame>, std::string> cases[] = {
         {{}, ""},
-        {{script("page", "build_0")}, "\n\tat ads.BannerPage.build(BannerPage.nuv:4)"},
+        {{method("build_0")}, "\n\tat ads.BannerPage.build(BannerPage.nuv:4)"},
+        // A file's helper class, and a function of no class in it.
+        {{method("fillData_0", "ImageCell"), method("pageOf", "")},
+         "\n\tat ads.ImageCell.fillData(BannerPage.nuv:4)\n\tat ads..pageOf(BannerPage.nuv:4)"},
         {{script("helper", "open_1", 20), script("entry", "main_0")},
          "\n\tat friend.util..open(GotoHelper.nuv:8)\n\tat ..main(index.nuv:9)"},
-        {{script("other", "run_0")}, "\n\tat run_0([other]:9)"},
-        {{script("page", {}), NATIVE, PROTECTED, script("other", "f")}, "\n\tat C(:?)\n\tat f([other]:9)"},
-        {{script("helper", {}), script("page", {}), PROTECTED, PROTECTED}, "\n\tat ads.BannerPage.?(BannerPage.nuv:4)"},
+        {{script("other", "run_0", 9, "Runner")}, "\n\tat run_0([other]:9)"},
+        {{method({}), NATIVE, PROTECTED, script("other", "f")}, "\n\tat C(:?)\n\tat f([other]:9)"},
+        {{script("helper", {}), method({}), PROTECTED, PROTECTED}, "\n\tat ads.BannerPage.?(BannerPage.nuv:4)"},
         {{script("other", {}), PROTECTED}, "\n\tat main chunk([other]:9)"},
-        {{script("page", {}), script("other", "f"), PROTECTED}, "\n\tat f([other]:9)"},
+        {{method({}), script("other", "f"), PROTECTED}, "\n\tat f([other]:9)"},
     };
     const NuvVM registry(MODULES);
     for (const auto& [frames, lines] : cases) {
@@ -61,14 +69,14 @@ TEST(Registry, FramesAreToldInSourceTerms) {
 TEST(Registry, ASecondRecordReplacesTheFirst) {
     NuvVM registry(MODULES);
     registry.define("page", {"New.nuv", "p", "New"});
-    EXPECT_EQ(registry.traceback("", std::vector{script("page", "f")}), "Exception: \n\tat p.New.f(New.nuv:9)");
+    EXPECT_EQ(registry.traceback("", std::vector{method("f", "New")}), "Exception: \n\tat p.New.f(New.nuv:9)");
 }
 
 TEST(Registry, TheOlderOneRunsPackageAndClassTogetherAndCutsNothing) {
-    const std::vector frames{script("page", "insert___1"), script("page", std::string(CONSTRUCTOR_NAME))};
+    const std::vector frames{method("insert___1"), method(std::string(CONSTRUCTOR_NAME)), method("fill", "ImageCell")};
     EXPECT_EQ(older::NuvVM(MODULES).traceback("oh", frames),
               "Exception: oh\n\tat adsBannerPage.insert___1(BannerPage.nuv:4)"
-              "\n\tat adsBannerPage.__init___0(BannerPage.nuv:4)");
+              "\n\tat adsBannerPage.__init___0(BannerPage.nuv:4)\n\tat adsImageCell.fill(BannerPage.nuv:4)");
 }
 
 TEST(Registry, TheBuildGivesEachFileItsPackageAndClass) {
@@ -77,13 +85,59 @@ TEST(Registry, TheBuildGivesEachFileItsPackageAndClass) {
         {"src/runtime/nuv/split.cpp", "nuv", ""},
         {"src/runtime/nuv/collections/nuv_map.h", "nuv.collections", "NuvMap"},
         {"src/runtime/older/list.h", "", "List"},
+        // A bundle's packages, where its folders here are named otherwise or are not there at all.
+        {"src/pages/friends/friendlist/friend_list_page.cpp", "friend", "FriendListPage"},
+        {"src/pages/friends/friendlist/friend_helper.h", "friend.vm", "FriendHelper"},
+        {"src/pages/friends/friendlist/cell/invite_cell.cpp", "friend.cell", "InviteCell"},
+        {"src/pages/groups/GroupManager/member/owner_api.cpp", "GroupManager.GroupMember.Data", "OwnerApi"},
+        // Where the bundle's folders are its packages; its entries are at its root.
+        {"src/pages/personal/PersonalCenter/editInformation/cells.cpp", "editInformation", ""},
+        {"src/pages/friends/friendlist/bundle.cpp", "", ""},
     };
     const auto modules = builtModules();
     for (const auto& [chunk, package, className] : cases) {
         const auto found = std::ranges::find(modules, chunk, &Module::chunk);
         ASSERT_NE(found, modules.end()) << chunk;
-        EXPECT_EQ(found->info.sourcePackage, package);
-        EXPECT_EQ(found->info.sourceName, className);
+        EXPECT_EQ(found->info.sourcePackage, package) << chunk;
+        EXPECT_EQ(found->info.sourceName, className) << chunk;
+    }
+
+    // The feed cards' entries do not register, nor does the registry.
+    for (const char* chunk : {"src/pages/prompts/feedbanner/bundle.cpp", "src/pages/prompts/feedbanner2/bundle.cpp",
+                              "src/runtime/nuv-basics/lib/nuv_vm.cpp"}) {
+        EXPECT_EQ(std::ranges::find(modules, chunk, &Module::chunk), modules.end()) << chunk;
+    }
+}
+
+TEST(Registry, TellsAFrameOfAPageFileByTheClassThatItsFunctionBelongsTo) {
+    struct Case {
+        std::string chunk;
+        std::string_view signature;
+        int line;
+        std::string_view frame;
+    };
+    const Case cases[] = {
+        {"src/pages/friends/friendlist/friend_helper.cpp",
+         "kovira::friends::friendlist::FriendHelper::getShareCode(std::function<void (kovira::Map const&)> const&)", 28,
+         "friend.vm.FriendHelper.getShareCode(friend_helper.cpp:28)"},
+        {"src/pages/friends/friendlist/cell/invite_cell.cpp",
+         "kovira::friends::friendlist::(anonymous namespace)::ShareCodeCell::fillData(kovira::Map const&)", 31,
+         "friend.cell.ShareCodeCell.fillData(invite_cell.cpp:31)"},
+        {"src/pages/friends/friendlist/friend_helper.cpp",
+         "kovira::friends::friendlist::showFriendFullDialog(kovira::Context&)", 157,
+         "friend.vm..showFriendFullDialog(friend_helper.cpp:157)"},
+        // Not registered, so as the stack has it.
+        {"src/pages/prompts/feedbanner2/bundle.cpp",
+         "kovira::prompts::feedbanner2::(anonymous namespace)::main(kovira::Context&)", 9, "main(bundle.cpp:9)"},
+    };
+    for (const auto& [chunk, signature, line, frame] : cases) {
+        const FunctionName function = FunctionName::of(signature);
+        const std::vector frames{Frame{.name = function.name,
+                                       .chunk = chunk,
+                                       .shortSource = chunk.substr(chunk.rfind('/') + 1),
+                                       .currentLine = line,
+                                       .className = function.className}};
+        EXPECT_EQ(NuvVM::instance().traceback("oh", frames), "Exception: oh\n\tat " + std::string(frame));
     }
 }
 

@@ -46,13 +46,17 @@ void ChooseFriendPage::useMagic(const Map& record) {
                      {"propId", pageData_.text("propId")},
                      {"type", source()},
                      {"pageSource", pageData_.text("pageSource")}};
-    httpHelper_.doPost(ErrorToast::Off, USE_MAGIC_PATH, params, [this](const Reply& reply) { onMagicUsed(reply); });
+    httpHelper_.doPost(
+        ErrorToast::On, USE_MAGIC_PATH, params, [this](const Reply& reply) { onMagicUsed(reply); },
+        [this] {
+            waiting_ = false;
+            context_.toast().endLoading();
+        });
 }
 
 void ChooseFriendPage::onMagicUsed(const Reply& reply) {
-    waiting_ = false;
-    context_.toast().endLoading();
-    if (!reply.ok()) return toastUnlessEmpty(context_, reply.message);
+    // The client has told of a refusal.
+    if (!reply.ok()) return;
     context_.instance<PageHelper>().gotoPage(PAGE_RESULT, reply.data().put("from", pageData_.text("from")));
 }
 

@@ -22,6 +22,11 @@ inline constexpr double COVER_SIDE = 210;
 /// The border of a chosen post or vote level.
 inline constexpr double CHOSEN_BORDER = 3;
 
+/// What to tell the user of a reply: `getToast`'s message, which for a success is only the server's own.
+inline std::string toastOf(const HttpResult& result) {
+    return getToast(result.response, result.success ? "" : NETWORK_ERROR);
+}
+
 // These fill their parent.
 Label primaryButton(std::string_view title = {});
 Label secondaryButton(std::string_view title);

@@ -92,11 +92,12 @@ void KVVotePopupPage::activityVoteAction() {
                      {"source", input("actionSource")},
                      {"rank", input("rank")}};
     context_.toast().showLoading();
-    httpClient_.post(ACTIVITY_VOTE_URL, params, [this](const HttpResult& result) { onVoted(result); });
+    httpClient_.post(
+        ACTIVITY_VOTE_URL, params, [this](const HttpResult& result) { onVoted(result); },
+        [this] { context_.toast().endLoading(); });
 }
 
 void KVVotePopupPage::onVoted(const HttpResult& result) {
-    context_.toast().endLoading();
     toastUnlessEmpty(context_, result.response.text("em"));
     if (result.success) {
         postEvent(context_, "APPEARANCEVOTEDSUCCESSFULLY", NATIVE + ZQ + ZYL, result.data().put("feedId", feedId_));

@@ -93,13 +93,18 @@ void ChooseParentPage::confirm() {
     if (waiting_ || remoteIds.empty()) return;
     waiting_ = true;
     context_.toast().showLoading();
-    httpHelper_.doPost(ErrorToast::Off, "/ext2/kovira/pet/activity/applyPartnerV2",
-                       {{"petId", petId_}, {"remoteIds", remoteIds}}, [this](const Reply& reply) {
-                           context_.toast().endLoading();
-                           waiting_ = false;
-                           toastUnlessEmpty(context_, reply.message);
-                           if (reply.ok()) context_.navigator().close();
-                       });
+    httpHelper_.doPost(
+        ErrorToast::On, "/ext2/kovira/pet/activity/applyPartnerV2", {{"petId", petId_}, {"remoteIds", remoteIds}},
+        [this](const Reply& reply) {
+            // The client has told of a refusal.
+            if (!reply.ok()) return;
+            toastUnlessEmpty(context_, reply.message);
+            context_.navigator().close();
+        },
+        [this] {
+            context_.toast().endLoading();
+            waiting_ = false;
+        });
 }
 
 int ChooseParentPage::selectCount() const {

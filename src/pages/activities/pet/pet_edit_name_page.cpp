@@ -20,13 +20,16 @@ void PetEditNamePage::build() {
 
 void PetEditNamePage::updateDone(const std::string& name) {
     context_.toast().showLoading();
-    httpClient_.post("/ext2/kovira/pet/activity/naming", {{"petName", name}}, [this, name](const HttpResult& result) {
-        context_.toast().endLoading();
-        toastUnlessEmpty(context_, getToast(result.response));
-        if (!result.success) return;
-        postEvent(context_, "add_pet_name_success", ALL_RUNTIMES, Map{{"name", name}});
-        context_.navigator().close();
-    });
+    httpClient_.post(
+        "/ext2/kovira/pet/activity/naming", {{"petName", name}},
+        [this, name](const HttpResult& result) {
+            // A success without a message of its own says nothing.
+            toastUnlessEmpty(context_, getToast(result.response, result.success ? "" : NETWORK_ERROR));
+            if (!result.success) return;
+            postEvent(context_, "add_pet_name_success", ALL_RUNTIMES, Map{{"name", name}});
+            context_.navigator().close();
+        },
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 }  // namespace kovira::activities::pet

@@ -11,7 +11,8 @@ inline constexpr const char* TYPE_APPLY = "1";
 /// The user passes the effect that is on them on to a friend.
 inline constexpr const char* TYPE_TRANSFER = "2";
 
-/// Posts to a path below "/ext2/kovira/", and shows the message of a failure before it calls back.
+/// Posts to a path below "/ext2/kovira/", and shows the message of a failure before it calls back. A call without an
+/// answer says "网络异常", and calls nothing.
 void postOrToast(Context& context, std::string_view path, const Map& params, HttpClient::Completion completion);
 
 /// Opens the share-code invite sheet.

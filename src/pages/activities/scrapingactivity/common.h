@@ -20,6 +20,11 @@ inline constexpr Color HAIRLINE = INK.withAlpha(0.18);
 /// Stands in for an avatar that is missing or loading. It is opaque, since avatars may overlap.
 inline constexpr Color AVATAR_BLANK{232, 224, 209};
 
+/// What to tell the user of a reply: `getToast`'s message, which for a success is only the server's own.
+inline std::string toastOf(const HttpResult& result) {
+    return getToast(result.response, result.success ? "" : NETWORK_ERROR);
+}
+
 /// A red capsule, for the step that a page proposes. It has no width of its own.
 Label redButton(std::string_view title);
 /// The little bar at the top of a sheet.

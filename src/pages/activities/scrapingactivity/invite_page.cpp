@@ -72,11 +72,12 @@ void InvitePage::proceed() {
     if (!checkRow_.isTicked()) return openButtonRoute();
 
     context_.toast().showLoading();
-    httpHelper_.doPost(ErrorToast::On, "/ext2/kovira/guaguale/activity/inviteFriend", {{"scene", data_.text("scene")}},
-                       [this](const Reply& reply) {
-                           context_.toast().endLoading();
-                           if (reply.ok()) openButtonRoute();
-                       });
+    httpHelper_.doPost(
+        ErrorToast::On, "/ext2/kovira/guaguale/activity/inviteFriend", {{"scene", data_.text("scene")}},
+        [this](const Reply& reply) {
+            if (reply.ok()) openButtonRoute();
+        },
+        [this] { context_.toast().endLoading(); });
 }
 
 void InvitePage::logClick() const {

@@ -34,7 +34,8 @@ void SharePage::initView() {
     context_.window().add(
         VStack{VStack{title, desc.maxHeight(50)}.spacing(6).alignChildren(Center).weight(1).marginSides(INSET),
                initListView().size(MatchParent, 100).marginSides(INSET), divider().background(HAIRLINE),
-               cancel.size(MatchParent, 70)}
+               // The row keeps its height, its text clear of the home indicator.
+               cancel.size(MatchParent, 70).padding(0, 0, context_.window().safeArea().bottom, 0)}
             .alignChildren(CenterHorizontal)
             .size(MatchParent, HEIGHT)
             .background(CREAM));

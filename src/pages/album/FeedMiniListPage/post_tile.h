@@ -16,16 +16,18 @@ inline constexpr int THEME_POST = 1;
 /// The `type` of a post that is a video.
 inline constexpr int POST_TYPE_VIDEO = 2;
 
-/// A video's length, in the lower right corner of its tile.
+/// A video's length, along the foot of its tile and read from its right, where a shade that fades in from the left
+/// keeps it readable on a light picture.
 inline Label durationLabel() {
     return Label()
         .font(12)
         .bold()
-        .height(16)
-        .padding(0, 5, 0, 5)
-        .round()
-        .background(SHADE)
-        .gravity(Right | Bottom)
+        .size(MatchParent, 16)
+        .align(Right)
+        .padding(0, 4, 0, 0)
+        .gradient(CLEAR, BLACK.withAlpha(0.45), Direction::LeftToRight)
+        .radius(8)
+        .gravity(Bottom)
         .margins(0, 5, 5, 5);
 }
 

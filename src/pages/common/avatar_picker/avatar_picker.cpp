@@ -31,9 +31,10 @@ void AvatarPicker::build(Options options) {
                      .gradient(GROUND, GROUND.withAlpha(0), Direction::BottomToTop);
     titleLabel_.text(options_.title).width(MatchParent).margins(29, SIDE_MARGIN, 0, SIDE_MARGIN);
     listView_.fillParent().marginBottom(shadeHeight - SHADE_OVERLAP).hidden();
-    context_.window().add(
-        ZStack{VStack{titleLabel_, listView_}.fillParent(), shade.gravity(Bottom)}.fillParent().padding(
-            context_.window().safeArea().top, 0, 0, 0));
+    ZStack root = ZStack{VStack{titleLabel_, listView_}.fillParent(), shade.gravity(Bottom)}.fillParent().padding(
+        context_.window().safeArea().top, 0, 0, 0);
+    if (options_.hasGround) root.background(GROUND);
+    context_.window().add(root);
 }
 
 void AvatarPicker::initListAdapter() {

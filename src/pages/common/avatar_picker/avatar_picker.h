@@ -22,6 +22,8 @@ public:
         double revealDelay = 0;
         std::function<void(int row)> onSelect;
         std::function<void()> onComplete;
+        /// Whether the page lays the dark ground itself, rather than showing its window's.
+        bool hasGround = false;
     };
 
     explicit AvatarPicker(Context& context) : context_(context) {}
@@ -50,7 +52,8 @@ private:
     Context& context_;
     Options options_;
     Array rows_;
-    Label titleLabel_ = Label().font(16).bold().align(Center);
+    /// A server may give a long one, which wraps.
+    Label titleLabel_ = Label().font(16).bold().align(Center).lines(0);
     List listView_;
     PermissionCompleteButton completeButton_;
 };

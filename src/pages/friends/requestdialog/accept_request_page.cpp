@@ -65,7 +65,7 @@ void AcceptRequestpage::exposure() {
 void AcceptRequestpage::accept() {
     const Map params{{"remoteid", data_.text("remoteid")}, {"type", data_.text("source")}, {"pageSource", "window"}};
     httpHeler_.doPost(ErrorToast::Off, "/ext/kovira/relation/accept", params, [this](const Reply& reply) {
-        if (!claims(reply)) return;
+        if (!claims()) return;
         if (reply.ok()) return closePage(TYPE_ACCEPT);
 
         const auto giveUp = [this] { closePage(TYPE_OTHER); };
@@ -78,7 +78,7 @@ void AcceptRequestpage::accept() {
 void AcceptRequestpage::refuse() {
     const Map params{{"remoteid", data_.text("remoteid")}, {"type", "inviteCode"}, {"pageSource", ""}};
     httpHeler_.doPost(ErrorToast::On, "/ext/kovira/relation/refuse", params, [this](const Reply& reply) {
-        if (claims(reply)) closePage(reply.ok() ? TYPE_REFUSE : TYPE_OTHER);
+        if (claims()) closePage(reply.ok() ? TYPE_REFUSE : TYPE_OTHER);
     });
 }
 

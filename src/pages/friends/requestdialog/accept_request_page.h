@@ -25,8 +25,9 @@ private:
     void exposure();
     void accept();
     void refuse();
-    /// True for the first reply only. A call without a response leaves the pop-up open for another try.
-    bool claims(const Reply& reply) { return reply.hasResponse && !std::exchange(isAnswered_, true); }
+    /// True for the first reply only. A call without an answer reaches no reply, and leaves the pop-up open for another
+    /// try.
+    bool claims() { return !std::exchange(isAnswered_, true); }
     void hideThenClosePage();
     void closePage(std::string_view type);
 

@@ -1,9 +1,19 @@
 #include "pages/friends/requestdialog/accept_request_view.h"
 
+#include "host/list/list.h"
+
 namespace kovira::friends::requestdialog {
 namespace {
 
+/// The top part, in a list of one row: on a short screen it scrolls above the bottom part instead of running under it.
+class TopPart : public Row {
+public:
+    void init(Cell cell, const View& content) { cell.add(content); }
+};
+
 constexpr double SIDE_INSET = 30;
+/// Below this height the panel is laid out tighter.
+constexpr double SHORT_SCREEN = 600;
 /// The colour of the bubble's pointer, which is a picture.
 constexpr Color BUBBLE{48, 48, 48};
 
@@ -16,13 +26,19 @@ void RecView::fillData(const Map& tag) {
 }
 
 AcceptRequestView::AcceptRequestView(const PageWindow& window) {
-    const double gap = window.size().height < 700 ? 14 : 56;
-    contentView.add(newTopContainer(gap).weight(1), newBottomContainer())
+    const double height = window.size().height;
+    // Tighter on a short screen, so that a reason of a few lines still fits above the connection lines.
+    const Spacing spacing = height < SHORT_SCREEN ? Spacing{4, 10, 8, 6, 40} : Spacing{height < 700 ? 14.0 : 56.0};
+    List topPart = List()
+                       .rowCount([] { return 1; })
+                       .cell<TopPart>(
+                           "top", [](TopPart&, Index) {}, newTopContainer(spacing));
+    contentView.add(topPart.width(MatchParent).weight(1).clips(), newBottomContainer(spacing))
         .fillParent()
         .padding(window.safeArea().top, 0, window.safeArea().bottom, 0);
 }
 
-View AcceptRequestView::newTopContainer(double gap) {
+View AcceptRequestView::newTopContainer(const Spacing& spacing) {
     Image ivEmoji =
         Image(hostImage("/s1/u/ehbehgfg/ic_emoji_hi_2.png")).size(82, 43).gravity(CenterHorizontal).marginLeft(62);
     Image ivArrow = Image(hostImage("/s1/u/ehbehgfg/ic_reason_arrow_6.png")).size(90, 6.5);
@@ -30,17 +46,21 @@ View AcceptRequestView::newTopContainer(double gap) {
     reasonContainer.add(
         ivArrow, tvReason.minWidth(130).maxWidth(295).padding(12, 18, 12, 18).background(BUBBLE).radius(CARD_RADIUS));
 
-    return VStack{tvTitle.marginTop(gap / 2 + 8), avatarContainer.width(MatchParent).marginTop(gap),
-                  tvName.margins(18, SIDE_INSET, 0, SIDE_INSET), tvSchool.margins(6, SIDE_INSET, 0, SIDE_INSET),
-                  reasonContainer.alignChildren(CenterHorizontal).width(MatchParent).marginTop(14)}
+    return VStack{tvTitle.marginTop(spacing.gap / 2 + 8), avatarContainer.width(MatchParent).marginTop(spacing.gap),
+                  tvName.margins(spacing.aboveName, SIDE_INSET, 0, SIDE_INSET),
+                  tvSchool.margins(6, SIDE_INSET, 0, SIDE_INSET),
+                  reasonContainer.alignChildren(CenterHorizontal).width(MatchParent).marginTop(spacing.aboveReason)}
         .alignChildren(CenterHorizontal)
         .width(MatchParent);
 }
 
-View AcceptRequestView::newBottomContainer() {
-    VStack recContainer{recViews[0].view(), recViews[1].view(), recViews[2].view()};
+View AcceptRequestView::newBottomContainer(const Spacing& spacing) {
+    VStack recContainer;
+    for (RecView& line : recViews) {
+        recContainer.add(line.view().marginBottom(spacing.belowLine));
+    }
     return VStack{recContainer.width(MatchParent), tvOk.size(MatchParent, 60).marginTop(14),
-                  tvCancel.size(MatchParent, 50).margins(4, 0, 4, 0)}
+                  tvCancel.size(MatchParent, spacing.cancelHeight).margins(4, 0, 4, 0)}
         .width(MatchParent)
         .marginSides(SIDE_INSET);
 }

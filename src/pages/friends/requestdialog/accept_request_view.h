@@ -17,7 +17,7 @@ public:
 private:
     Image ivRec_ = Image().size(17, 17).marginRight(8);
     Label tvRec_ = Label().font(14).color(TEXT_SECONDARY);
-    HStack contentView_ = HStack{ivRec_, tvRec_}.alignChildren(Center).width(MatchParent).marginBottom(10).gone();
+    HStack contentView_ = HStack{ivRec_, tvRec_}.alignChildren(Center).width(MatchParent).gone();
 };
 
 /// The accept pop-up's panel, for its page to fill.
@@ -36,8 +36,17 @@ struct AcceptRequestView {
     VStack contentView;
 
 private:
-    View newTopContainer(double gap);
-    View newBottomContainer();
+    /// The room between the panel's elements, which depends on the screen's height.
+    struct Spacing {
+        double gap;
+        double aboveName = 18;
+        double aboveReason = 14;
+        double belowLine = 10;
+        double cancelHeight = 50;
+    };
+
+    View newTopContainer(const Spacing& spacing);
+    View newBottomContainer(const Spacing& spacing);
 };
 
 }  // namespace kovira::friends::requestdialog

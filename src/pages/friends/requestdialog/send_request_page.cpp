@@ -30,8 +30,8 @@ void SendRequestPage::apply() {
 }
 
 void SendRequestPage::handleReply(const Reply& reply) {
-    // Without a response the card stays, for another try.
-    if (!reply.hasResponse || isAnswered_) return;
+    // A call without an answer reaches no reply: the card stays, for another try.
+    if (isAnswered_) return;
     isAnswered_ = true;
 
     if (reply.code == FRIEND_FULL_CODE) {

@@ -22,7 +22,7 @@ void SendReqeustPage::initEvent() {
 void SendReqeustPage::buildCommentView() {
     commentView_.size(MatchParent, context_.isIOS() ? 90 : MatchParent)
         .gravity(Bottom)
-        .setPlaceholder(context_.utility().getUserString("invite_reason_default", "给ta捎句话更容易被通过哦～"))
+        .setPlaceholder(placeholder())
         .setOverlayViewColor(DIMMING)
         .setMaxLength(30)
         .setHasShowContentCount(true)
@@ -38,6 +38,12 @@ void SendReqeustPage::buildCommentView() {
     context_.after(0.01, [this] { commentView_.showKeyboard(); });
 }
 
+std::string SendReqeustPage::placeholder() const {
+    constexpr const char* fallback = "给ta捎句话更容易被通过哦～";
+    const std::string stored = context_.utility().getUserString("invite_reason_default", fallback);
+    return stored.empty() ? fallback : stored;
+}
+
 void SendReqeustPage::request(const std::string& reason) {
     if (std::exchange(isSend_, true)) return;
     context_.track("send_invite", parseMap(extraInitMap_.text("logMapStr")).value_or(Map()));
@@ -46,13 +52,15 @@ void SendReqeustPage::request(const std::string& reason) {
     for (const char* key : {"remoteid", "type", "pageSource", "groupId", "transmit"}) {
         params.put(key, extraInitMap_.text(key));
     }
-    httpHelper_.doPost(ErrorToast::On, "ext/kovira/relation/acceptRecommend", params, [this](const Reply& reply) {
-        isSend_ = false;
-        if (!reply.ok()) return;
-        postEvent(context_, SEND_REQUEST_SUCCESS, NATIVE + ZQ + ZYL, extraInitMap_);
-        commentView_.dismissKeyboard();
-        context_.toast().show("已发送朋友申请");
-    });
+    httpHelper_.doPost(
+        ErrorToast::On, "ext/kovira/relation/acceptRecommend", params,
+        [this](const Reply& reply) {
+            if (!reply.ok()) return;
+            postEvent(context_, SEND_REQUEST_SUCCESS, NATIVE + ZQ + ZYL, extraInitMap_);
+            commentView_.dismissKeyboard();
+            context_.toast().show("已发送朋友申请");
+        },
+        [this] { isSend_ = false; });
 }
 
 void SendReqeustPage::postLifecycleEvent(std::string_view name) {

@@ -15,6 +15,8 @@ public:
 private:
     void initEvent();
     void buildCommentView();
+    /// The stored text, unless it is empty.
+    std::string placeholder() const;
     void request(const std::string& reason);
     void postLifecycleEvent(std::string_view name);
 

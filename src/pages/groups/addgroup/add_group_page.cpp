@@ -18,14 +18,14 @@ void AddGroupPage::build() {
 void AddGroupPage::initView() {
     const Insets safeArea = context_.window().safeArea();
     VStack invitation{
-        inputLabel("title").font(HEADLINE).lines(2),
+        inputLabel("title").font(HEADLINE).lines(0),
         AvatarView().setData(source_, extraData_.array("avatars"), extraData_.number("groupType", 1)).marginTop(30),
         inputLabel("subTitle").font(TITLE).marginTop(24),
-        inputLabel("desc").font(BODY).color(TEXT_SECONDARY).lines(3).marginTop(10),
+        inputLabel("desc").font(BODY).color(TEXT_SECONDARY).lines(0).marginTop(10),
     };
     VStack contentView{
         invitation.alignChildren(Center).width(MatchParent).weight(1),
-        inputLabel("explain").font(CAPTION).color(TEXT_FAINT).lines(3).marginBottom(16),
+        inputLabel("explain").font(CAPTION).color(TEXT_FAINT).lines(0).marginBottom(16),
         accentButton(extraData_.text("btnText")).radius(15).size(MatchParent, 60).onTap([this] { clickButton(); }),
     };
     context_.window().add(
@@ -65,8 +65,8 @@ void AddGroupPage::clickButton() {
 
 void AddGroupPage::updateSchool() {
     const Map params{{"imGroupId", groupId_}, {"school", groupSchoolId_}};
-    httpHelper_.doPost(ErrorToast::On, "/ext/kovira/user/updateV2", params, [this](const Reply& reply) {
-        if (!reply.ok()) return;
+    httpHelper_.doPost(ErrorToast::Off, "/ext/kovira/user/updateV2", params, [this](const Reply& reply) {
+        if (!reply.ok()) return toastUnlessEmpty(context_, reply.message);
         hasSchool_ = true;
         postUpdateSchoolEvent_ = true;
         joinGroup();

@@ -1,5 +1,6 @@
 #include "host/shell/bundle.h"
 
+#include "pages/common/dimmed.h"
 #include "pages/groups/groupinvitedialog/group_dialog.h"
 
 namespace kovira::groups::groupinvitedialog {
@@ -16,7 +17,8 @@ Bundle bundle() {
         .folder = "groupinvitedialog",
         .id = 1003747,
         .version = "1.1.0",
-        .entries = {{"indexNuv", "群友邀请", mainGroupDialogPage, Presentation::sheet(GroupDialog::WINDOW_HEIGHT)}},
+        // A dialog, so that the sheet's own place on the screen holds on every platform.
+        .entries = {{"indexNuv", "群友邀请", dimmed(mainGroupDialogPage), Presentation::dialog()}},
     };
 }
 

@@ -42,7 +42,13 @@ void GroupDialog::initView() {
         initListView().size(MatchParent, GRID_HEIGHT).margins(20, GRID_INSET, 0, GRID_INSET),
         inviteBtn_.margins(30, SIDE_MARGIN, 0, SIDE_MARGIN).onTap([this] { addGroup(); }),
     };
-    context_.window().add(sheet.size(MatchParent, HEIGHT).gravity(Bottom).marginBottom(isIPhoneX(context_) ? LIFT : 0));
+    // Lifted above the home indicator, the sheet's ground still reaches the bottom edge.
+    const double lift = isIPhoneX(context_) ? LIFT : 0;
+    context_.window().add(sheet.size(MatchParent, HEIGHT + lift)
+                              .padding(0, 0, lift, 0)
+                              .background(GROUND)
+                              .topRadius(CARD_RADIUS)
+                              .gravity(Bottom));
 }
 
 View GroupDialog::initListView() {

@@ -10,7 +10,6 @@ public:
     static constexpr double HEIGHT = 510;
     /// How far it stands above the bottom edge of an iPhone with a home indicator.
     static constexpr double LIFT = 20;
-    static constexpr double WINDOW_HEIGHT = HEIGHT + LIFT;
 
     explicit GroupDialog(Context& context) : context_(context) {}
 

@@ -28,9 +28,9 @@ void UpdateAlertPage::setupSubViews() {
 
     ZStack topRow{iconView_.gravity(CenterHorizontal).marginTop(24),
                   closeIconView_.gravity(Right).margins(15, 15, 0, 0)};
-    VStack card{topRow.size(MatchParent, 84), titleLabel_.gravity(CenterHorizontal).marginTop(6),
-                contentLabel_.width(MatchParent).marginTop(28).marginSides(40),
-                updateLabel_.marginTop(24).marginBottom(15)};
+    VStack card{
+        topRow.size(MatchParent, 84), titleLabel_.gravity(CenterHorizontal).marginTop(6).marginSides(SIDE_MARGIN),
+        contentLabel_.width(MatchParent).marginTop(28).marginSides(40), updateLabel_.marginTop(24).marginBottom(15)};
     const double bottom = context_.isIOS() ? 55 + context_.window().safeArea().bottom : 90;
     card.width(MatchParent).gravity(Bottom).margins(0, SIDE_MARGIN, bottom, SIDE_MARGIN).background(WHITE).radius(15);
 

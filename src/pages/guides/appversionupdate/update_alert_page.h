@@ -28,7 +28,7 @@ private:
     ZStack bgView_;
     Image iconView_ = Image().size(60, 60).radius(15);
     Image closeIconView_ = Image(hostImage("/s1/u/hfbahhidf/ic_update_close.png")).size(30, 30);
-    Label titleLabel_ = Label().font(STRONG).color(BLACK);
+    Label titleLabel_ = Label().font(STRONG).color(BLACK).align(Center).lines(0);
     Label contentLabel_ = Label().font(14).color(BLACK.withAlpha(0.6)).lines(10);
     Label updateLabel_ = guideButton();
     Map androidMap_;

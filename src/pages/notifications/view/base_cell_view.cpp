@@ -7,9 +7,20 @@ namespace {
 
 constexpr int FEED_TYPE_VIDEO = 2;
 
+/// The widest that a chip grows: a long one is cut short, so that the text beside it keeps room to be read.
+constexpr double CHIP_MAX_WIDTH = 96;
+
 /// A chip after a text. It keeps its width, and the text wraps.
 Label& asChip(Label& label) {
-    return label.font(11).bold().align(Center).height(18).padding(0, 4, 0, 4).radius(4.5).marginLeft(5).priority(1);
+    return label.font(11)
+        .bold()
+        .align(Center)
+        .height(18)
+        .maxWidth(CHIP_MAX_WIDTH)
+        .padding(0, 4, 0, 4)
+        .radius(4.5)
+        .marginLeft(5)
+        .priority(1);
 }
 
 }  // namespace

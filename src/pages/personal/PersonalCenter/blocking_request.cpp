@@ -4,14 +4,14 @@
 
 namespace kovira::personal::personalcenter {
 
-void BlockingRequest::send(Context& context, HttpClient::Completion completion) const {
-    auto complete = [&context, fallback = failureText, completion = std::move(completion)](const HttpResult& result) {
-        context.toast().endLoading();
+void BlockingRequest::send(Context& context, HttpClient::Completion onAnswer) const {
+    auto answer = [&context, fallback = failureText, onAnswer = std::move(onAnswer)](const HttpResult& result) {
         if (!result.success) context.toast().show(failureMessage(result, fallback));
-        completion(result);
+        onAnswer(result);
     };
     context.toast().showLoading();
-    HttpClient(context).post(path, params, std::move(complete));
+    HttpClient(context).post(
+        path, params, std::move(answer), [&context] { context.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 }  // namespace kovira::personal::personalcenter

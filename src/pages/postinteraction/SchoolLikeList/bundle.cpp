@@ -16,7 +16,7 @@ Bundle bundle() {
         .folder = "SchoolLikeList",
         .id = 1003429,
         .version = "2.2.0",
-        .entries = {{"indexNuv", "点赞列表", main, Presentation::sheet().withIndicator()}},
+        .entries = {{"indexNuv", "点赞列表", main, Presentation::page()}},
     };
 }
 

@@ -34,38 +34,46 @@ void LikeListPage::initView() {
         .rowHeight([](int) { return CELL_LIKE_HEIGHT; })
         .cell<LikeCell>("type_cell_like", [this](LikeCell& cell, int row) { cell.fillData(likeList_.map(row)); })
         .onWillAppear([this](int row) {
-            if (request_.hasMore() && row > likeList_.size() - THRESHOLD) doRequest(RequestMode::LoadMore);
+            if (request_.hasMore() && paging_.hasMore() && row > likeList_.size() - THRESHOLD)
+                doRequest(RequestMode::LoadMore);
         })
         .padding(0, 0, context_.window().safeArea().bottom, 0);
     PullToClose{.threshold = 80}.watch(context_, listView_);
 
+    // The list fills the whole screen; its title stands below the status bar.
     context_.window().add(
         VStack{title_.gravity(CenterHorizontal).marginTop(29),
                ZStack{listView_.fillParent().marginTop(20), emptyView_.marginTop(87).hidden()}.fillParent()}
             .fillParent()
+            .padding(context_.window().safeArea().top, 0, 0, 0)
             .background(GROUND));
 }
 
 void LikeListPage::doRequest(RequestMode mode) {
     request_.post([this, mode](const LikeRequest::Result& result) {
-        if (result.data) handleResponse(mode, *result.data);
+        const bool asksAtOnce = result.data && handleResponse(mode, *result.data);
         emptyView_.hidden(!likeList_.empty());
         nuv::println(Map{{"code", result.code},
                          {"size", likeList_.size()},
                          {"success", result.data.has_value()},
                          {"mode", mode == RequestMode::Refresh ? "mode_refresh" : "mode_loadmore"}});
+        if (asksAtOnce) doRequest(RequestMode::LoadMore);
     });
 }
 
-void LikeListPage::handleResponse(RequestMode mode, const Map& data) {
+bool LikeListPage::handleResponse(RequestMode mode, const Map& data) {
     if (mode == RequestMode::Refresh) title_.text("点赞 " + std::to_string(data.integer("total")));
 
     const Map page = data.map("schoolmate");
+    const std::string sent = request_.cursor();
     request_.advance(page);
-    // A reload makes the last rows ask again, which after an empty page might never end.
-    if (page.array("data").empty()) return;
-    likeList_.addAll(page.array("data"));
-    listView_.reload();
+    const Array likes = page.array("data");
+    const bool movedOn = !likes.empty() && request_.cursor() != sent;
+    if (!likes.empty()) {
+        likeList_.addAll(likes);
+        listView_.reload();
+    }
+    return paging_.askAtOnceAfter(request_.hasMore(), movedOn);
 }
 
 }  // namespace kovira::postinteraction::schoollikelist

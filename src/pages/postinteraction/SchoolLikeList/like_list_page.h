@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/common/empty_state.h"
+#include "pages/common/paging.h"
 #include "pages/postinteraction/like_request.h"
 #include "pages/postinteraction/like_views.h"
 
@@ -16,10 +17,12 @@ public:
 private:
     void initView();
     void doRequest(RequestMode mode);
-    void handleResponse(RequestMode mode, const Map& data);
+    /// Tells whether to ask for the next page at once.
+    bool handleResponse(RequestMode mode, const Map& data);
 
     Context& context_;
     LikeRequest request_;
+    Paging paging_;
     Array likeList_;
 
     Label title_ = Label("点赞").font(16).bold();

@@ -24,7 +24,8 @@ void PermissionList::build() {
     picker_.build({.title = "谁可以看",
                    .revealDelay = context_.isIOS() ? 0.1 : 0,
                    .onSelect = [this](int row) { selectCell(row); },
-                   .onComplete = [this] { completeAction(); }});
+                   .onComplete = [this] { completeAction(); },
+                   .hasGround = !context_.isIOS()});
     requestListData();
     onEvent(context_, SCHOOL_UPDATE_COMPLETE, [this] {
         nuv::println("PermissionList SCHOOL_UPDATE_COMPLETE");
@@ -36,12 +37,14 @@ void PermissionList::requestListData() {
     const Map params{
         {"feedId", originFeedId_}, {"feedType", originFeedType_}, {"isAlbum", input_.text("isAlbum", "0")}};
     context_.toast().showLoading();
-    httpClient_.post(PERMISSION_LIST_URL, params, [this](const HttpResult& result) {
-        context_.toast().endLoading();
-        if (!result.success) return resetListView();
-        if (listData_.empty()) return handleSuccessData(result.data());
-        handleRefreshData(result.data());
-    });
+    httpClient_.post(
+        PERMISSION_LIST_URL, params,
+        [this](const HttpResult& result) {
+            if (!result.success) return resetListView();
+            if (listData_.empty()) return handleSuccessData(result.data());
+            handleRefreshData(result.data());
+        },
+        [this] { context_.toast().endLoading(); });
 }
 
 void PermissionList::handleSuccessData(const Map& data) {
@@ -93,7 +96,7 @@ void PermissionList::resetListView() {
 
 void PermissionList::selectCell(int row) {
     context_.native().feedback().impactOccurred(0);
-    if (picker_.isEmpty()) return;
+    if (picker_.isEmpty() || row < 1 || row > listData_.size()) return;
 
     const Map tapped = listData_.map(row);
     if (isSelectItem(tapped)) {
@@ -188,11 +191,13 @@ void PermissionList::updateVisible() {
                      {"friends", ids}};
     context_.toast().showLoading();
     nuv::println("PermissionList updateVisible selectIds: " + ids);
-    httpClient_.post(PERMISSION_UPDATE_URL, params, [this](const HttpResult& result) {
-        context_.toast().endLoading();
-        if (result.success) notifyComplete();
-        toastUnlessEmpty(context_, result.response.text("em", NETWORK_ERROR));
-    });
+    httpClient_.post(
+        PERMISSION_UPDATE_URL, params,
+        [this](const HttpResult& result) {
+            if (result.success) notifyComplete();
+            toastUnlessEmpty(context_, result.response.text("em", result.success ? "" : NETWORK_ERROR));
+        },
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 void PermissionList::notifyComplete() {

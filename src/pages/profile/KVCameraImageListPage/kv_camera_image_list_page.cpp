@@ -43,7 +43,7 @@ void KVCameraImageListPage::initView() {
         .cell<FeedImageCell>("feed_image", fill, PageHelper(context_, 2 * GRID_MARGIN, COLUMNS).itemWidth)
         .onSelect([this](int row) { select(listData_.map(row)); })
         .onWillAppear([this](int row) {
-            if (paging_.remain && row > listData_.size() - TILES_AHEAD) getFeedData();
+            if (paging_.hasMore() && row > listData_.size() - TILES_AHEAD) getFeedData();
         });
 
     context_.window().add(ZStack{
@@ -64,21 +64,24 @@ void KVCameraImageListPage::initData() {
 
     page_ = config.has("page") ? config.get("page").toText() : "1";
     if (config.has("count")) count_ = config.get("count");
-    paging_.nextPageParams = config.text("nextPageParams");
+    paging_.setNextPageParams(config.text("nextPageParams"));
     listView_.reload();
 }
 
 void KVCameraImageListPage::getFeedData() {
     if (std::exchange(isFeedNeting_, true)) return;
-    const Map params{
-        {"page", page_}, {"count", count_}, {"decorator", "1"}, {"nextPageParams", paging_.nextPageParams}};
-    httpClient_.post(FEED_URL, params, [this](const HttpResult& result) {
-        isFeedNeting_ = false;
-        if (result.response.integer("ec", Reply::NO_CODE) != 0) return;
-        paging_ = PostPaging::after(result.data(), paging_.nextPageParams);
-        listData_.addAll(result.data().array("list"));
-        listView_.reload();
-    });
+    const std::string cursor = paging_.nextPageParams();
+    const Map params{{"page", page_}, {"count", count_}, {"decorator", "1"}, {"nextPageParams", cursor}};
+    httpClient_.post(
+        FEED_URL, params,
+        [this, cursor](const HttpResult& result) {
+            if (result.response.integer("ec", Reply::NO_CODE) != 0) return;
+            const bool asksAtOnce = paging_.take(result.data(), cursor);
+            listData_.addAll(result.data().array("list"));
+            listView_.reload();
+            if (asksAtOnce) getFeedData();
+        },
+        [this] { isFeedNeting_ = false; });
 }
 
 void KVCameraImageListPage::select(const Map& record) {

@@ -33,7 +33,7 @@ private:
     std::string page_ = "0";
     /// A text or a number, as the opener gave it.
     Value count_ = DEFAULT_COUNT;
-    PostPaging paging_{.remain = true};
+    PostPaging paging_{/*remain=*/true};
     bool isFeedNeting_ = false;
 };
 

@@ -13,18 +13,22 @@ constexpr int PAGE = 0;
 
 void ProfileFeed::getFeedData(bool isRefresh) {
     if (std::exchange(isFeedNeting_, true)) return;
-    const std::string cursor = isRefresh ? "" : paging_.nextPageParams;
+    const std::string cursor = isRefresh ? "" : paging_.nextPageParams();
     const Map params{
         {"remoteId", helper_.userId}, {"count", "20"}, {"page", std::to_string(PAGE)}, {"nextPageParams", cursor}};
     const int request = ++latestRequest_;
-    httpHelper_.doPost(ErrorToast::Off, FEED_URL, params, [this, request, cursor, isRefresh](const Reply& reply) {
-        if (request != latestRequest_) return;
-        isFeedNeting_ = false;
-        if (!reply.ok()) return;
-        paging_ = PostPaging::after(reply.data(), cursor);
-        take(reply.data().array("list"), isRefresh);
-        onLoaded_();
-    });
+    httpHelper_.doPost(
+        ErrorToast::Off, FEED_URL, params,
+        [this, request, cursor, isRefresh](const Reply& reply) {
+            if (request != latestRequest_ || !reply.ok()) return;
+            if (isRefresh) paging_.restart();
+            const bool asksAtOnce = paging_.take(reply.data(), cursor);
+            take(reply.data().array("list"), isRefresh);
+            if (onLoaded_() && asksAtOnce) getFeedData(/*isRefresh=*/false);
+        },
+        [this, request] {
+            if (request == latestRequest_) isFeedNeting_ = false;
+        });
 }
 
 void ProfileFeed::forceRefresh() {
@@ -53,9 +57,9 @@ void ProfileFeed::updateRemark(const std::string& remark) {
 
 Map ProfileFeed::viewerParams() const {
     return {{"list", listData_},
-            {"nextPageParams", paging_.nextPageParams},
+            {"nextPageParams", paging_.nextPageParams()},
             {"page", PAGE},
-            {"remain", paging_.remain ? 1 : 0},
+            {"remain", paging_.remain() ? 1 : 0},
             {"userId", helper_.userId}};
 }
 

@@ -9,13 +9,13 @@ namespace kovira::profile::profile {
 /// The user's posts as far as they have been loaded, and the grid's rows that they make.
 class ProfileFeed {
 public:
-    /// `onLoaded` hears of every page that has arrived.
-    ProfileFeed(Context& context, std::function<void()> onLoaded) : context_(context), onLoaded_(std::move(onLoaded)) {}
+    /// `onLoaded` hears of every page that has arrived, and tells whether the posts show, so that the list may page on.
+    ProfileFeed(Context& context, std::function<bool()> onLoaded) : context_(context), onLoaded_(std::move(onLoaded)) {}
 
     const Array& listData() const { return listData_; }
     /// The posts among their month and year rows.
     Array rows() const { return sectionDatas_.getUIList(); }
-    bool hasMore() const { return paging_.remain; }
+    bool hasMore() const { return paging_.hasMore(); }
 
     /// Asks for the first page or the next one, unless a request is in flight.
     void getFeedData(bool isRefresh);
@@ -35,7 +35,7 @@ private:
     std::optional<int> indexOf(std::string_view id) const;
 
     Context& context_;
-    std::function<void()> onLoaded_;
+    std::function<bool()> onLoaded_;
     const ProfileHelper& helper_ = context_.instance<ProfileHelper>();
     BaseHttpHelper httpHelper_ = apiClient(context_);
 

@@ -37,6 +37,14 @@ constexpr int PREVIEW_TILES = 9;
 constexpr int TILES_PER_LINE = 3;
 constexpr double SETTING_LABEL_HEIGHT = 60;
 constexpr double DEFAULT_HEADER_HEIGHT = 291;
+/// The screen's height, for a host that cannot tell it.
+constexpr double DEFAULT_SCREEN_HEIGHT = 758;
+
+/// The widget button stands centred on the second line of tiles where that fits on the screen, else on the first.
+double settingLabelTop(double header, double tile, double screen) {
+    const bool fitsSecondLine = header + 2 * tile <= screen;
+    return header + (fitsSecondLine ? tile : 0) + (tile - SETTING_LABEL_HEIGHT) / 2;
+}
 
 }  // namespace
 
@@ -47,6 +55,8 @@ View ProfileGrid::build() {
     });
     yearAndMonthLabel_.color(TEXT_FAINT).background(GROUND).padding(0, 0, 0, SIDE_MARGIN).opacity(0);
 
+    const double tile = std::floor(helper_.grid.itemWidth());
+    settingLabel_.marginTop(settingLabelTop(DEFAULT_HEADER_HEIGHT, tile, DEFAULT_SCREEN_HEIGHT));
     return ZStack{listView_.fillParent().marginSides(ProfileHelper::LIST_MARGIN).gone(),
                   settingLabel_.size(165, SETTING_LABEL_HEIGHT).gravity(CenterHorizontal), bar_.build(),
                   yearAndMonthLabel_.size(MatchParent, 40).marginTop(ProfileHelper::BAR_HEIGHT)}
@@ -63,11 +73,12 @@ void ProfileGrid::reload(const std::optional<Map>& profile, bool isBanScan) {
 }
 
 void ProfileGrid::refreshSettingLabelTop(bool isProfileCurrent) {
+    const bool isShown = showsPreview() && isProfileCurrent;
+    settingLabel_.hidden(!isShown);
+    if (!isShown) return;
     const double header = infoCell_ ? std::floor(infoCell_->infoHeight()) : DEFAULT_HEADER_HEIGHT;
     const double tile = std::floor(helper_.grid.itemWidth());
-    const bool fitsSecondLine = header + 2 * tile <= std::floor(helper_.screenHeight);
-    settingLabel_.hidden(!showsPreview() || !isProfileCurrent)
-        .marginTop(header + (fitsSecondLine ? tile : 0) + (tile - SETTING_LABEL_HEIGHT) / 2);
+    settingLabel_.marginTop(settingLabelTop(header, tile, std::floor(helper_.screenHeight)));
 }
 
 void ProfileGrid::showSchoolTip(std::string_view text) {

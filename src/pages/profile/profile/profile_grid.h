@@ -21,6 +21,8 @@ public:
     void refreshSettingLabelTop(bool isProfileCurrent);
     /// Only while the list rests at its top.
     void showSchoolTip(std::string_view text);
+    /// Whether a blurred preview stands in for the posts.
+    bool showsPreview() const { return !preview_.empty(); }
 
 private:
     void initListView();
@@ -28,7 +30,6 @@ private:
     void handleListData(bool isBanScan);
 
     // The list's rows: the header card is the first, and the feed's rows or the preview follow.
-    bool showsPreview() const { return !preview_.empty(); }
     Array modelRows() const { return showsPreview() ? preview_ : feed_.rows(); }
     Map modelRow(int row) const { return modelRows().map(row - 1); }
     int rowCount() const;

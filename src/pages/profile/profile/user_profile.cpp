@@ -93,19 +93,23 @@ std::optional<Map> UserProfile::getProfileFromCache() const {
 void UserProfile::getProfileData() {
     netProfileReload_ = false;
     const int request = ++latestRequest_;
-    httpHelper_.doPost(ErrorToast::On, PROFILE_URL, {{"remoteId", helper_.userId}},
-                       [this, request](const Reply& reply) {
-                           if (request != latestRequest_) return;
-                           if (reply.ok()) {
-                               takeProfile(reply.data());
-                           } else if (localInfoMap_) {
-                               infoMap_ = localInfoMap_;
-                           }
-                           localInfoMap_.reset();
-                           if (std::exchange(isPageExposed_, false)) exposure();
-                           netProfileReload_ = true;
-                           reloadAdapter();
-                       });
+    httpHelper_.doPost(
+        ErrorToast::On, PROFILE_URL, {{"remoteId", helper_.userId}},
+        [this, request](const Reply& reply) {
+            if (request != latestRequest_) return;
+            if (reply.ok()) {
+                takeProfile(reply.data());
+            } else if (localInfoMap_) {
+                infoMap_ = localInfoMap_;
+            }
+            localInfoMap_.reset();
+            if (std::exchange(isPageExposed_, false)) exposure();
+            reloadAdapter();
+        },
+        // Until then the posts wait for the profile; one that never comes must not hold them back.
+        [this, request] {
+            if (request == latestRequest_) netProfileReload_ = true;
+        });
 }
 
 void UserProfile::takeProfile(const Map& profile) {
@@ -117,9 +121,10 @@ void UserProfile::takeProfile(const Map& profile) {
     exposureFillSchool(profile);
 }
 
-void UserProfile::onFeedLoaded() {
+bool UserProfile::onFeedLoaded() {
     // Otherwise the profile's reply shows the posts.
     if (infoMap_ && netProfileReload_) reloadAdapter();
+    return !grid_.showsPreview();
 }
 
 void UserProfile::reloadAdapter() {

@@ -28,7 +28,7 @@ private:
     std::optional<Map> getProfileFromCache() const;
     void getProfileData();
     void takeProfile(const Map& profile);
-    void onFeedLoaded();
+    bool onFeedLoaded();
     void reloadAdapter();
 
     // What other pages have changed.
@@ -49,7 +49,7 @@ private:
     Context& context_;
     ProfileHelper& helper_ = context_.instance<ProfileHelper>();
     BaseHttpHelper httpHelper_ = apiClient(context_);
-    ProfileFeed feed_{context_, [this] { onFeedLoaded(); }};
+    ProfileFeed feed_{context_, [this] { return onFeedLoaded(); }};
     ProfileGrid grid_{context_, feed_};
 
     std::optional<Map> infoMap_;

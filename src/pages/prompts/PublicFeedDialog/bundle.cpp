@@ -16,7 +16,7 @@ Bundle bundle() {
         .folder = "PublicFeedDialog",
         .id = 1003856,
         .version = "1.1.0",
-        .entries = {{"indexNuv", "公开Kovira", main, Presentation::sheet(360)}},
+        .entries = {{"indexNuv", "公开Kovira", main, Presentation::sheet(MainPage::HEIGHT)}},
         .routes = {{"FeedPublicPage", "indexNuv"}},
     };
 }

@@ -54,7 +54,7 @@ void MainPage::guideToMakePublic() {
 
 void MainPage::setupSubViews(const Prompt& prompt) {
     VStack content{
-        sheetTitle(prompt.title),
+        sheetTitle(prompt.title).lines(1).height(23),
         sheetSubtitle(prompt.desc),
         View().weight(1),
         sheetLine(),

@@ -66,11 +66,14 @@ void UrgePublishPage::urgePublish() {
     if (!hasSelection()) return;
     const Map params{{"friendIds", getSelectIds()}, {"pageSource", "alert"}};
     context_.toast().showLoading();
-    HttpClient(context_).post(URGE_PUBLISH_API, params, [this](const HttpResult& result) {
-        context_.toast().endLoading();
-        toastUnlessEmpty(context_, getToast(result.response));
-        if (result.success) context_.navigator().close();
-    });
+    HttpClient(context_).post(
+        URGE_PUBLISH_API, params,
+        [this](const HttpResult& result) {
+            // A success says only what the server wrote, so that it never reads as a network fault.
+            toastUnlessEmpty(context_, result.success ? result.response.text("errmsg") : getToast(result.response));
+            if (result.success) context_.navigator().close();
+        },
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 }  // namespace kovira::prompts::urgepublish

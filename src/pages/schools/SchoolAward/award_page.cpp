@@ -16,13 +16,26 @@ View newTopContainerView(const Map& data) {
                   paragraph(data.text("desc")).font(14).color(TEXT_FAINT).marginTop(8)}
         .alignChildren(CenterHorizontal)
         .width(MatchParent)
-        .margins(36, 30, 0, 30);
+        .margins(36, 30, 20, 30);
 }
+
+/// The column of texts, in a list of its own, so that a long description scrolls above the button rather than
+/// under it.
+class TopContainer : public Row {
+public:
+    void init(Cell cell, const Map& data) { cell.add(newTopContainerView(data)); }
+};
 
 }  // namespace
 
 void AwardPage::onCreate(const Map& data) {
-    context_.window().add(ZStack{newTopContainerView(data), newBtnView(data).gravity(Bottom)}.fillParent().padding(
+    data_ = data;
+    topContainer_.rowCount([] { return 1; })
+        .cell<TopContainer>(
+            "top", [](TopContainer&, int) {}, data_)
+        .weight(1)
+        .marginBottom(12);
+    context_.window().add(VStack{topContainer_, newBtnView(data_)}.fillParent().padding(
         context_.window().safeArea().top, 0, context_.window().safeArea().bottom, 0));
     reportPopShow(context_, "schoolReward");
 }

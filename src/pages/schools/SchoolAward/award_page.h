@@ -15,6 +15,8 @@ private:
     View newBtnView(const Map& data);
 
     Context& context_;
+    Map data_;
+    List topContainer_;
 };
 
 }  // namespace kovira::schools::schoolaward

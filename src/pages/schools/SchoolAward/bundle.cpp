@@ -16,7 +16,7 @@ Bundle bundle() {
         .folder = "SchoolAward",
         .id = 1003796,
         .version = "1.1.0",
-        .entries = {{"indexNuv", "学校奖励", main, Presentation::sheet(520)}},
+        .entries = {{"indexNuv", "学校奖励", main, Presentation::page()}},
     };
 }
 

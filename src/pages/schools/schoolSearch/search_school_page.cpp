@@ -27,10 +27,12 @@ constexpr const char* SEARCH_AGAIN = "发生错误，请重新搜索";
 constexpr const char* SAVE_WARNING = "学校信息仅能填写一次，保存后将不能修改，请慎重保存";
 constexpr const char* SAVE_REFUSAL = "学校信息仅能填写一次，如需修改请等待后续功能更新";
 
-/// The server's route to the schoolmate picker, which opens the prompt in its turn.
+/// The server's route to the schoolmate picker, which opens the prompt in its turn. A route without parameters of
+/// its own is opened as it came.
 Route friendUpdateRoute(std::string_view text, const Map& prompt) {
     Route route = Route::parse(text);
-    const bool hasParam = parseMap(text).value_or(Map()).get("param").asMap().has_value();
+    const Value param = parseMap(text).value_or(Map()).get("param");
+    const bool hasParam = param.asMap() || (param.asText() && parseMap(*param.asText()));
     if (hasParam && !prompt.empty()) route.param.put("extraInitMap", prompt);
     return route;
 }
@@ -91,13 +93,15 @@ void SearchSchoolPage::tryToast() {
 
 void SearchSchoolPage::editTextViewDidEndChange(const std::string& text) {
     initSchoolModel_.reset();
+    setSaveBtnEnabled(false);
+    // The page itself writing the chosen name: choosing enables the button afterwards.
     if (selectedSchoolModel_ && selectedSchoolModel_->name == text) return;
 
     selectedSchoolModel_.reset();
-    changeSaveBtn();
     ivClear_.hidden(text.empty());
-    if (text.empty()) return resetListViewToDefault();
-    searchSchool(text);
+    if (!text.empty()) return searchSchool(text);
+    resetListViewToDefault();
+    changeSaveBtn();
 }
 
 void SearchSchoolPage::searchSchool(const std::string& keyword) {
@@ -114,7 +118,6 @@ void SearchSchoolPage::showResults(const Array& schools) {
     }
     if (!schools.empty()) cellList_.add(Map{{KEY_USE_ID, TYPE_NOTICE}});
     tableView_.gone(schools.empty()).reload();
-    tableView_.scrollToOffset(0);
     noticeView_.gone(!schools.empty());
 }
 
@@ -144,19 +147,23 @@ bool SearchSchoolPage::canSaveEmpty() const {
 }
 
 void SearchSchoolPage::changeSaveBtn() {
-    const bool isEnabled = selectedSchoolModel_ || canSaveEmpty();
+    setSaveBtnEnabled(selectedSchoolModel_ || canSaveEmpty());
+}
+
+void SearchSchoolPage::setSaveBtnEnabled(bool isEnabled) {
     saveBtn_.enabled(isEnabled).background(isEnabled ? ACCENT : OUTLINE).color(isEnabled ? BLACK : TEXT_DISABLED);
 }
 
-void SearchSchoolPage::checkCanSave(HttpClient::Completion then) {
-    httpClient_.post(CHECK_CAN_SAVE_URL, {}, [this, then = std::move(then)](const HttpResult& result) {
+void SearchSchoolPage::checkCanSave(HttpClient::Completion then, HttpClient::Settled settled) {
+    const auto answer = [this, then = std::move(then)](const HttpResult& result) {
         if (result.success) {
             const Map data = result.data();
             check_ = Check{data.integer("next") == 1, data.integer("canEmpty") == 1, data.text("msg")};
             changeSaveBtn();
         }
         then(result);
-    });
+    };
+    httpClient_.post(CHECK_CAN_SAVE_URL, {}, answer, std::move(settled));
 }
 
 void SearchSchoolPage::trySelectSchool() {
@@ -166,11 +173,12 @@ void SearchSchoolPage::trySelectSchool() {
 void SearchSchoolPage::didClickSave() {
     if (check_) return trySave(*check_);
     context_.toast().showLoading();
-    checkCanSave([this](const HttpResult& result) {
-        context_.toast().endLoading();
-        if (!result.success) return context_.toast().show(failureMessage(result));
-        trySave(*check_);
-    });
+    checkCanSave(
+        [this](const HttpResult& result) {
+            if (!result.success) return context_.toast().show(failureMessage(result));
+            trySave(*check_);
+        },
+        [this] { context_.toast().endLoading(); });
 }
 
 void SearchSchoolPage::trySave(const Check& check) {
@@ -194,13 +202,16 @@ void SearchSchoolPage::updateSchool() {
     if (!selectedSchoolModel_ && !canSaveEmpty()) return context_.toast().show(SEARCH_AGAIN);
 
     const std::optional<School> school = selectedSchoolModel_;
-    const Map params{{"pageSource", sourceStr_}, {"school", school ? school->id : Value(EMPTY_SCHOOL)}};
+    // Every parameter of the profile update is text, whatever type the search gave the id.
+    const Map params{{"pageSource", sourceStr_}, {"school", school ? school->id.toText() : EMPTY_SCHOOL}};
     context_.toast().showLoading();
-    httpClient_.post(UPDATE_SCHOOL_URL, params, [this, school](const HttpResult& result) {
-        context_.toast().endLoading();
-        if (!result.success) return showSaveFailure(failureMessage(result));
-        finishSave(school, result.data());
-    });
+    httpClient_.post(
+        UPDATE_SCHOOL_URL, params,
+        [this, school](const HttpResult& result) {
+            if (!result.success) return showSaveFailure(failureMessage(result));
+            finishSave(school, result.data());
+        },
+        [this] { context_.toast().endLoading(); });
 }
 
 void SearchSchoolPage::showSaveFailure(const std::string& message) {

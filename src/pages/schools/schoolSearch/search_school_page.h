@@ -45,9 +45,10 @@ private:
     void selectSchool(const School& school);
     bool canSaveEmpty() const;
     void changeSaveBtn();
+    void setSaveBtnEnabled(bool isEnabled);
 
     // Saving.
-    void checkCanSave(HttpClient::Completion then);
+    void checkCanSave(HttpClient::Completion then, HttpClient::Settled settled = {});
     void trySelectSchool();
     void didClickSave();
     void trySave(const Check& check);

@@ -7,8 +7,10 @@ AutoListen::AutoListen(Context& context, std::string_view defaultSource)
 
 void AutoListen::switchOn() {
     context_.toast().showLoading();
-    httpClient_.post("ext2/kovira/user/setting/update", {{"key", "open_autoplay"}, {"value", 1}, {"isZyl", "1"}},
-                     [this](const HttpResult& result) { handleReply(result); });
+    httpClient_.post(
+        "ext2/kovira/user/setting/update", {{"key", "open_autoplay"}, {"value", 1}, {"isZyl", "1"}},
+        [this](const HttpResult& result) { handleReply(result); },
+        [&context = context_] { context.toast().endLoading(); }, NETWORK_ERROR);
     logOpenSettingPage(/*isPermitted=*/true);
 }
 
@@ -22,7 +24,6 @@ void AutoListen::logOpenSettingPage(bool isPermitted) {
 }
 
 void AutoListen::handleReply(const HttpResult& result) {
-    context_.toast().endLoading();
     if (!result.success) return toastUnlessEmpty(context_, result.error.text("em", NETWORK_ERROR));
 
     context_.navigator().close();

@@ -20,13 +20,15 @@ void DeleteDialogPage::onCreate() {
 void DeleteDialogPage::recall() {
     context_.toast().showLoading();
     const Map params{{"feedId", feedId_}, {"remoteId", remoteId_}};
-    httpHelper_.doPost(ErrorToast::On, "/ext2/kovira/feed/audioRecall", params, [this](const Reply& reply) {
-        context_.toast().endLoading();
-        if (!reply.ok()) return;
-        context_.instance<GlobalEventUtil>().postEventToZyl(RECALL_COMPLETED, Map{{"feedId", feedId_}});
-        context_.toast().show("已撤回");
-        context_.navigator().close();
-    });
+    httpHelper_.doPost(
+        ErrorToast::On, "/ext2/kovira/feed/audioRecall", params,
+        [this](const Reply& reply) {
+            if (!reply.ok()) return;
+            context_.instance<GlobalEventUtil>().postEventToZyl(RECALL_COMPLETED, Map{{"feedId", feedId_}});
+            context_.toast().show("已撤回");
+            context_.navigator().close();
+        },
+        [&context = context_] { context.toast().endLoading(); });
 }
 
 }  // namespace kovira::shouts::speak

@@ -103,45 +103,59 @@ void SpeakHistoryPage::refresh() {
     cellDataList_.removeAll();
     tableView_.reload();
     transmit_.clear();
+    paging_.restart();
     requestList(RefreshMode::Refresh);
 }
 
 void SpeakHistoryPage::loadMore() {
-    if (remain_ == 1 && curRefreshMode_ == RefreshMode::None) requestList(RefreshMode::LoadMore);
+    if (remain_ == 1 && paging_.hasMore() && curRefreshMode_ == RefreshMode::None) {
+        requestList(RefreshMode::LoadMore);
+    }
 }
 
 void SpeakHistoryPage::requestList(RefreshMode mode) {
     curRefreshMode_ = mode;
+    const int number = ++requestNumber_;
     const Map params{{"count", PAGE_SIZE}, {"transmit", transmit_}, {"remoteId", remoteId_}};
-    httpHelper_.doPost(ErrorToast::On, "/ext2/kovira/feed/audioLists", params,
-                       [this, number = ++requestNumber_](const Reply& reply) {
-                           if (number != requestNumber_) return;
-                           if (reply.ok()) addPage(reply.data());
-                           if (cellDataList_.empty()) emptyView_.hidden(false);
-                           curRefreshMode_ = RefreshMode::None;
-                       });
+    httpHelper_.doPost(
+        ErrorToast::On, "/ext2/kovira/feed/audioLists", params,
+        [this, number, mode, sentCursor = transmit_](const Reply& reply) {
+            if (number != requestNumber_) return;
+            if (reply.ok()) addPage(mode, sentCursor, reply.data());
+            // Unless the page asked on for the shouts that it has yet to show.
+            if (cellDataList_.empty() && number == requestNumber_) emptyView_.hidden(false);
+        },
+        [this, number] {
+            if (number == requestNumber_) curRefreshMode_ = RefreshMode::None;
+        });
 }
 
-void SpeakHistoryPage::addPage(const Map& payload) {
+void SpeakHistoryPage::addPage(RefreshMode mode, std::string_view sentCursor, const Map& payload) {
     const Array records = payload.array("list");
+    const bool hadRows = !cellDataList_.empty();
     transmit_ = payload.text("transmit");
     remain_ = payload.integer("remain");
     insertTimeCell(records);
-    if (curRefreshMode_ == RefreshMode::Refresh) {
-        showFirstPage(payload);
+    const bool asksAtOnce = paging_.askAtOnceAfter(remain_ == 1, !records.empty() && transmit_ != sentCursor);
+    if (mode == RefreshMode::Refresh) showRemote(payload);
+    // A first page may have come empty while more remain: the shouts that follow it are then the newest.
+    if (!hadRows) {
+        if (!cellDataList_.empty()) showFirstPage();
     } else if (!records.empty()) {
         showOlderPage(records.size());
     }
+    if (asksAtOnce) loadMore();
 }
 
-void SpeakHistoryPage::showFirstPage(const Map& payload) {
+void SpeakHistoryPage::showRemote(const Map& payload) {
     const Map remote = payload.map("remoteInfo");
     updateRemoteName(remote.text("name"));
     updateRemoteAvatar(remote.text("avatar"));
     realName_ = remote.text("realName");
     remoteAvatarGoto_ = payload.text("remoteAvatarGoto");
-    if (cellDataList_.empty()) return;
+}
 
+void SpeakHistoryPage::showFirstPage() {
     cellDataList_.add(SpaceCell::newSpaceData(KEY_USE_ID, 1));
     tableView_.reload();
     tableView_.scrollTo(cellDataList_.size());

@@ -4,6 +4,7 @@
 #include "pages/common/avatar.h"
 #include "pages/common/empty_state.h"
 #include "pages/common/kit.h"
+#include "pages/common/paging.h"
 #include "pages/shouts/speak/playing_helper.h"
 
 namespace kovira::shouts::speak {
@@ -31,8 +32,12 @@ private:
     void refresh();
     void loadMore();
     void requestList(RefreshMode mode);
-    void addPage(const Map& payload);
-    void showFirstPage(const Map& payload);
+    /// A page that came in answer to the cursor `sentCursor`.
+    void addPage(RefreshMode mode, std::string_view sentCursor, const Map& payload);
+    /// The friend, as the first page names them.
+    void showRemote(const Map& payload);
+    /// The first shouts, with the newest in view.
+    void showFirstPage();
     void showOlderPage(int count);
 
     // Rows. They count from 1.
@@ -75,6 +80,7 @@ private:
     /// 1 while the server has older shouts, and 0 once the oldest is here.
     std::int64_t remain_ = 0;
     std::string transmit_;
+    Paging paging_;
 };
 
 }  // namespace kovira::shouts::speak

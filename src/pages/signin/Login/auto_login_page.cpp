@@ -68,7 +68,7 @@ std::string AutoLoginPage::showHTMLProtocolRelated() const {
 }
 
 void AutoLoginPage::login() {
-    if (checkAgreed(context_, agreement_)) context_.native().loginManager().oneKeyLogin(urlParams_);
+    if (checkAgreed(context_, agreement_)) context_.native().loginManager().oneKeyLogin(context_.window().urlParams());
 }
 
 void AutoLoginPage::pushSendLoginVerifyCodeGoto() {

@@ -45,7 +45,7 @@ double GuidePage::getIconMaxHeight() const {
 }
 
 View GuidePage::buildGotoBtn() {
-    return mainButton("进入Kovira").gravity(Bottom).marginBottom(bottomGap(context_)).onTap([this] {
+    return mainButton("进入Kovira").marginSides(0).gravity(Bottom).marginBottom(bottomGap(context_)).onTap([this] {
         if (!tryShowPrivacyDialog()) gotoLogin();
     });
 }

@@ -81,14 +81,16 @@ void RegisterPage::confirm() {
 void RegisterPage::profileSubmit(const std::string& name) {
     context_.toast().showLoading();
     const Map params{{"avatar", fileName_}, {"name", name}};
-    httpClient_.post("ext/kovira/user/update", params, [this, name](const HttpResult& result) {
-        if (!result.success) {
-            context_.toast().endLoading();
-            return showFailure(result);
-        }
-        context_.native().loginManager().registerComplete({{"name", name}, {"avatar_url", avatarUrl_}});
-        regGuide();
-    });
+    httpClient_.post(
+        "ext/kovira/user/update", params,
+        [this, name](const HttpResult& result) {
+            if (!result.success) return showFailure(result);
+            // The indicator stays up through the guide request.
+            context_.toast().showLoading();
+            context_.native().loginManager().registerComplete({{"name", name}, {"avatar_url", avatarUrl_}});
+            regGuide();
+        },
+        [this] { context_.toast().endLoading(); });
 }
 
 void RegisterPage::profileSkip(const std::string& name) {
@@ -105,11 +107,13 @@ void RegisterPage::showFailure(const HttpResult& result) {
 }
 
 void RegisterPage::regGuide() {
-    httpClient_.post(REG_GUIDE_API, {}, [this](const HttpResult& result) {
-        context_.toast().endLoading();
-        if (result.success && isComplete(result.data())) return openShare(result.data());
-        openMain(context_);
-    });
+    httpClient_.post(
+        REG_GUIDE_API, {},
+        [this](const HttpResult& result) {
+            if (result.success && isComplete(result.data())) return openShare(result.data());
+            openMain(context_);
+        },
+        [this] { context_.toast().endLoading(); });
 }
 
 void RegisterPage::openShare(const Map& guide) {

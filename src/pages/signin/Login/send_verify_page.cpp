@@ -33,7 +33,10 @@ void SendVerifyPage::getVerifyCode() {
 }
 
 void SendVerifyPage::trySendVerifyCode(const std::string& phoneNumber, Attempt attempt) {
-    sendSmsCode(context_, phoneNumber, [this, phoneNumber, attempt](const HttpResult& result) {
+    // A network fault is what the DNS switch is for, so a call without an answer fails the attempt as a refusal does.
+    // The indicator ends however the attempt ends; only the retry brings it back.
+    trySmsCode(context_, phoneNumber, [this, phoneNumber, attempt](const HttpResult& result) {
+        context_.toast().endLoading();
         if (result.success) return openCodePage(phoneNumber);
         if (attempt == Attempt::First) return retryLater(phoneNumber);
         giveUp(result);
@@ -42,12 +45,12 @@ void SendVerifyPage::trySendVerifyCode(const std::string& phoneNumber, Attempt a
 
 void SendVerifyPage::openCodePage(const std::string& phoneNumber) {
     // After a good retry the DNS switch stays on: it is what got the request through.
-    context_.toast().endLoading();
     context_.navigator().open(
         {VERIFY_CODE_LOGIN_ROUTE, {{"source", "zyl"}, {"extraInfo", Map{{"phoneNumber", phoneNumber}}}}});
 }
 
 void SendVerifyPage::retryLater(const std::string& phoneNumber) {
+    context_.toast().showLoading();
     sendDnsEvent(true);
     nuv::println("sendSmsCode failed, retry 1");
     context_.after(RETRY_DELAY, [this, phoneNumber] { trySendVerifyCode(phoneNumber, Attempt::Retry); });
@@ -55,7 +58,6 @@ void SendVerifyPage::retryLater(const std::string& phoneNumber) {
 
 void SendVerifyPage::giveUp(const HttpResult& result) {
     sendDnsEvent(false);
-    context_.toast().endLoading();
     showSendFailure(context_, result);
 }
 

@@ -53,9 +53,23 @@ View SmsForm::buildInput(Content& content) {
         .onTap([this] { input_.focus(); });
 }
 
-void sendSmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion completion) {
-    HttpClient(context).post("ext/kovira/login/sendSmsCode", {{"phone", phoneNumber}, {"country", "+86"}},
-                             std::move(completion));
+namespace {
+
+constexpr const char* SEND_SMS_CODE = "ext/kovira/login/sendSmsCode";
+
+Map smsCodeParams(std::string_view phoneNumber) {
+    return {{"phone", phoneNumber}, {"country", "+86"}};
+}
+
+}  // namespace
+
+void sendSmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion onAnswer,
+                 HttpClient::Settled onSettled) {
+    HttpClient(context).post(SEND_SMS_CODE, smsCodeParams(phoneNumber), std::move(onAnswer), std::move(onSettled));
+}
+
+void trySmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion onEnd) {
+    HttpClient(context).exchange(SEND_SMS_CODE, smsCodeParams(phoneNumber), std::move(onEnd));
 }
 
 void showSendFailure(Context& context, const HttpResult& result) {

@@ -40,11 +40,13 @@ void VerifyCodeLoginPage::reSendVerifyCode() {
 
     nuv::println("reSendVerifyCode");
     resend_ = Resend::UnderWay;
-    sendSmsCode(context_, phoneNumber_, [this](const HttpResult& result) {
-        if (result.success) return startTimmer();
-        resend_ = Resend::Offered;
-        showSendFailure(context_, result);
-    });
+    sendSmsCode(
+        context_, phoneNumber_,
+        [this](const HttpResult& result) {
+            if (result.success) return startTimmer();
+            showSendFailure(context_, result);
+        },
+        [this] { resend_ = Resend::Offered; });
 }
 
 void VerifyCodeLoginPage::login() {

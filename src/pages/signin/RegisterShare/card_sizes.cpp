@@ -11,8 +11,9 @@ constexpr double ASPECT_RATIO = 3.7888198758;
 }  // namespace
 
 void CardSizes::setListContainerSize(VStack& card) const {
-    if (isAndroidWideScreen()) {
-        card.width(getContentWidth()).marginSides(0);
+    constexpr double NARROWEST_CARD = 100;
+    if (const double contentWidth = getContentWidth(); isAndroidWideScreen() && contentWidth >= NARROWEST_CARD) {
+        card.width(contentWidth).marginSides(0);
     } else {
         card.width(MatchParent).marginSides(SIDE_MARGIN);
     }

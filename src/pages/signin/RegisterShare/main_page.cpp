@@ -94,9 +94,9 @@ void MainPage::countPendingShare() {
 
 void MainPage::refreshRegGuide() {
     HttpClient(context_).post(REG_GUIDE_API, {}, [this](const HttpResult& result) {
-        // A threshold holds whatever the reply's result code.
+        // Only a success can change the threshold: a refusal's data is no guide.
         const double threshold = result.data().number("skipThreshold", NO_THRESHOLD);
-        if (threshold <= NO_THRESHOLD) return;
+        if (!result.success || threshold <= NO_THRESHOLD) return;
         skipThreshold_ = threshold;
         refreshBtn();
     });

@@ -80,9 +80,10 @@ std::string NuvVM::scriptLine(const Frame& frame) const {
         return frameLine(frame.name.value_or("main chunk"), frame.shortSource, frame.currentLine);
     }
     const FileInfo& info = found->second;
-    // A file of several classes, such as the throwables', is named after none of them.
-    const std::string_view className = info.sourceName.empty() ? frame.className : info.sourceName;
-    return frameLine(qualify(std::string(info.sourcePackage), className, frame.name.value_or("?")), info.sourceFile,
+    // A file may hold more than the class after which it is named: helper classes, and functions of no class at all.
+    // So a frame is told by the class that its function belongs to, not by the file's.
+    const std::string function = qualify(std::string(info.sourcePackage), frame.className, frame.name.value_or("?"));
+    return frameLine(function, info.sourceFile,
                      locateLineNumber(frame.currentLine, info.lineNumberTable).value_or(frame.currentLine));
 }
 

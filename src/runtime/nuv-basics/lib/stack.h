@@ -22,7 +22,8 @@ struct Frame {
     std::string chunk;
     std::string shortSource;
     int currentLine = 0;
-    /// The class of which the function is a member, where that is known.
+    /// The class of which the function is a member. Empty for a function of no class, and for one local to its file
+    /// that the optimiser has inlined: the line tables give such a function only its bare name.
     std::string className;
 };
 

@@ -60,11 +60,13 @@ void MergingPage::updateFeed(const Map& result) {
                      {"propId", data_.text("propId")},
                      {"img", result.text(isPhoto ? "url" : "cover")},
                      {"video", postType() == POST_VIDEO ? result.text("url") : ""}};
-    BaseHttpHelper(context_).doPost(ErrorToast::Off, "/ext2/kovira/prop/activity/updateFeed", params,
-                                    [this, cover = result.text(isPhoto ? "urlSmall" : "cover")](const Reply& reply) {
-                                        if (!reply.ok()) return gotoFailPage();
-                                        gotoSuccessPage(cover);
-                                    });
+    BaseHttpHelper(context_).doPost(
+        ErrorToast::Off, "/ext2/kovira/prop/activity/updateFeed", params,
+        [this, cover = result.text(isPhoto ? "urlSmall" : "cover")](const Reply& reply) {
+            if (!reply.ok()) return gotoFailPage();
+            gotoSuccessPage(cover);
+        },
+        [this] { context_.toast().endLoading(); });
 }
 
 void MergingPage::gotoSuccessPage(std::string_view mergeResultCover) {

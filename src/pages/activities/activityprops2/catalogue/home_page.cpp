@@ -14,16 +14,21 @@ void HomePage::build(const Map& data) {
 
 void HomePage::destroy() {
     screen_.removeFromParent();
+    magicButton_.removeFromParent();
 }
 
 void HomePage::initView(const HomeDataModel& model) {
     const ActivityHomeApi& api = context_.instance<ActivityHomeApi>();
     if (api.sceneType() == ActivityHomeApi::SCENE_CATALOGUE) {
-        screen_ = context_.make<PropsView>(model).build();
+        PropsView& catalogue = context_.make<PropsView>(model);
+        screen_ = catalogue.build();
+        magicButton_ = catalogue.magicButton();
+        context_.window().add(screen_);
+        context_.window().add(magicButton_);
     } else if (api.sceneType() == ActivityHomeApi::SCENE_LOW_VERSION) {
         screen_ = props::LowVersionView(context_, api.sceneMap());
+        context_.window().add(screen_);
     }
-    context_.window().add(screen_);
 }
 
 }  // namespace kovira::activities::activityprops2

@@ -18,6 +18,8 @@ private:
 
     Context& context_;
     View screen_;
+    /// The catalogue's cast button, a child of the window of its own.
+    View magicButton_;
 };
 
 }  // namespace kovira::activities::activityprops2

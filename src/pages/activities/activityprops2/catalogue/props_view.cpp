@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* C_PROPS = "cProps";
 constexpr int COLUMNS = 4;
-/// Below the grid, down to the home indicator.
+/// Below the grid, down to the home indicator: the cast button's room.
 constexpr double BUTTON_BAND = 120;
 constexpr double FIRST_PREVIEW_DELAY = 0.3;
 
@@ -30,8 +30,8 @@ void PropsView::initRootView() {
     root_.add(HStack{titleIcon, Label(api_.title()).font(HEADING)}
                   .alignChildren(CenterVertical)
                   .margins(28, SIDE_MARGIN, 20, SIDE_MARGIN),
-              preview_.build(), initCollectionView().width(MatchParent).weight(1).marginTop(15),
-              ZStack{initMagicButton().gravity(Bottom)}.size(MatchParent, BUTTON_BAND));
+              preview_.build(), initCollectionView().width(MatchParent).weight(1).margins(15, 0, BUTTON_BAND, 0));
+    initMagicButton();
 }
 
 View PropsView::initCollectionView() {
@@ -47,11 +47,12 @@ View PropsView::initCollectionView() {
         .cell<PropsCell>(C_PROPS, fill, cellW);
 }
 
-View PropsView::initMagicButton() {
-    return magicBtn_.add(btnIcon_, btnText_)
+void PropsView::initMagicButton() {
+    magicBtn_.add(btnIcon_, btnText_)
         .alignChildren(Center)
         .size(MatchParent, BUTTON_HEIGHT)
-        .margins(0, SIDE_MARGIN, BUTTON_GAP, SIDE_MARGIN)
+        .gravity(Bottom)
+        .margins(0, SIDE_MARGIN, BUTTON_GAP + context_.window().safeArea().bottom, SIDE_MARGIN)
         .radius(BUTTON_RADIUS)
         .background(ACCENT)
         .onTap([this] { magicBtnClick(); });

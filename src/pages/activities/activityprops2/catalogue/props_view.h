@@ -12,13 +12,15 @@ class PropsView {
 public:
     PropsView(Context& context, HomeDataModel model) : context_(context), model_(std::move(model)) {}
 
-    /// The page adds the root to the window, and retires the catalogue by removing it.
+    /// The page adds the root to the window and then the cast button over it, and retires the catalogue by removing
+    /// both.
     View build();
+    View magicButton() const { return magicBtn_; }
 
 private:
     void initRootView();
     View initCollectionView();
-    View initMagicButton();
+    void initMagicButton();
     void initWindowCallbacks();
     void initData();
     void exposeMagicShow();

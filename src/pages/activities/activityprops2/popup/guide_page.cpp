@@ -23,7 +23,7 @@ void GuidePage::build() {
 
 View GuidePage::buildSubTitle() const {
     const std::string found = "发现了" + std::to_string(input_.array("icons").size()) + "个新魔法，快去学习吧～";
-    return newNote(input_.text("subTitle", found)).lines(2).marginTop(8);
+    return newNote(input_.text("subTitle", found)).lines(0).marginTop(8);
 }
 
 View GuidePage::buildProps() const {

@@ -6,7 +6,12 @@ namespace kovira::activities::activityprops2 {
 
 View PopupPage::show(std::string_view defaultTitle, const View& body, Animation closing,
                      const std::function<void()>& onGo) {
-    const Label title = Label(input_.text("title", defaultTitle)).font(TITLE).color(BLACK).margins(22, 22, 0, 22);
+    const Label title = Label(input_.text("title", defaultTitle))
+                            .font(TITLE)
+                            .color(BLACK)
+                            .lines(0)
+                            .align(Center)
+                            .margins(22, 22, 0, 22);
     const View card = ZStack{VStack{title, body, buildBtn(onGo)}.alignChildren(CenterHorizontal).width(MatchParent),
                              buildClose(closing)}
                           .width(MatchParent)

@@ -46,7 +46,7 @@ List ContributePage::buildList() {
             choose(list_.map(row).map("source"));
         })
         .onWillAppear([this](int row) {
-            if (remain_ && !isLoading_ && row > list_.size() - PRELOAD_CELLS) loadMore();
+            if (paging_.hasMore() && !isLoading_ && row > list_.size() - PRELOAD_CELLS) loadMore();
         });
 }
 
@@ -56,11 +56,13 @@ View ContributePage::buildButtons() {
 
 void ContributePage::loadData() {
     isLoading_ = true;
-    httpClient_.post(FEED_API, getParams(), [this](const HttpResult& result) {
-        isLoading_ = false;
-        if (result.success) return addPage(result.data());
-        toastUnlessEmpty(context_, getToast(result.response, ""));
-    });
+    httpClient_.post(
+        FEED_API, getParams(),
+        [this](const HttpResult& result) {
+            if (result.success) return addPage(result.data());
+            toastUnlessEmpty(context_, getToast(result.response, ""));
+        },
+        [this] { isLoading_ = false; });
 }
 
 void ContributePage::loadMore() {
@@ -77,16 +79,16 @@ Map ContributePage::getParams() const {
 }
 
 void ContributePage::addPage(const Map& data) {
-    remain_ = data.integer("remain") == 1;
     nextPageParams_ = data.text("nextPageParams");
 
     const Array records = data.array("list");
-    // A reload shows the last cells anew, and so asks for more: after an empty page that would never end.
-    if (page_ > 0 && records.empty()) return;
     if (page_ == 0) list_.add(Map{{"itemType", TYPE_SHOT}});
     list_.addAll(records);
-    tvShot_.gone(!records.empty());
+    // The camera is offered while there is no post to choose; once there is one, "立即投稿" is the way on.
+    tvShot_.gone(list_.size() > 1);
     collectionView_.reload();
+    // Each request asks for a page number of its own, so only a page without posts brings nothing new.
+    if (paging_.askAtOnceAfter(data.integer("remain") == 1, !records.empty())) loadMore();
 }
 
 bool ContributePage::isCamera(int row) const {
@@ -118,14 +120,15 @@ void ContributePage::contribute() {
 
     const std::string feedId = post->get("id").toText();
     context_.toast().showLoading();
-    httpClient_.post(CONTRIBUTE_API, {{"feedId", feedId}, {"pageSource", pageSource_}},
-                     [this, feedId](const HttpResult& result) {
-                         context_.toast().endLoading();
-                         toastUnlessEmpty(context_, getToast(result.response));
-                         if (!result.success) return;
-                         postContributeSuccess(context_);
-                         openSuccessPage(feedId);
-                     });
+    httpClient_.post(
+        CONTRIBUTE_API, {{"feedId", feedId}, {"pageSource", pageSource_}},
+        [this, feedId](const HttpResult& result) {
+            toastUnlessEmpty(context_, toastOf(result));
+            if (!result.success) return;
+            postContributeSuccess(context_);
+            openSuccessPage(feedId);
+        },
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 void ContributePage::openSuccessPage(std::string_view feedId) {

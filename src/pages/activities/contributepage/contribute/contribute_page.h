@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/activities/contributepage/common.h"
+#include "pages/common/paging.h"
 
 namespace kovira::activities::contributepage {
 
@@ -32,7 +33,7 @@ private:
     std::string pageSource_ = context_.window().urlParams().text("source");
     /// The camera item, and then the server's records.
     Array list_;
-    bool remain_ = true;
+    Paging paging_;
     std::string nextPageParams_;
     int page_ = 0;
     bool isLoading_ = false;

@@ -39,13 +39,13 @@ void ContributeGuidePage::chooseOther() {
 
 void ContributeGuidePage::contribute() {
     if (!std::exchange(canContribute_, false)) return;
-    httpClient_.post(CONTRIBUTE_API, {{"feedId", feedId_}},
-                     [this](const HttpResult& result) { onContributed(result); });
+    httpClient_.post(
+        CONTRIBUTE_API, {{"feedId", feedId_}}, [this](const HttpResult& result) { onContributed(result); },
+        [this] { canContribute_ = true; }, NETWORK_ERROR);
 }
 
 void ContributeGuidePage::onContributed(const HttpResult& result) {
-    canContribute_ = true;
-    toastUnlessEmpty(context_, getToast(result.response));
+    toastUnlessEmpty(context_, toastOf(result));
     if (!result.success) return;
     postContributeSuccess(context_);
     openContestPage(publishQuery({{"_canvass", 1}, {"_feedId", feedId_}}));

@@ -29,15 +29,12 @@ void AwardPage::build() {
 }
 
 void AwardPage::requestApiData(const BaseHttpHelper::Callback& handle) {
-    if (!remain_ || std::exchange(loadingData_, true)) return;
+    if (!paging_.hasMore() || std::exchange(loadingData_, true)) return;
     const Map params{{"guagualeId", valueOr(pageData_, "guagualeId", "")},
                      {"position", valueOr(pageData_, "position", -1)},
                      {"transmit", transmit_}};
-    httpHelper_.doPost(ErrorToast::Off, "/ext2/kovira/guaguale/activity/scratchList", params,
-                       [this, handle](const Reply& reply) {
-                           loadingData_ = false;
-                           handle(reply);
-                       });
+    httpHelper_.doPost(ErrorToast::Off, "/ext2/kovira/guaguale/activity/scratchList", params, handle,
+                       [this] { loadingData_ = false; });
 }
 
 void AwardPage::handleInitData(const Reply& reply) {
@@ -51,24 +48,28 @@ void AwardPage::handleLoadMore(const Reply& reply) {
 }
 
 void AwardPage::addToList(const Map& page) {
-    transmit_ = page.text("transmit");
-    remain_ = page.number("remain") != 0;
-
-    // A reload shows the last rows anew, and so asks for more: after an empty page that would never end.
     const Array rows = page.array("userLists");
-    if (rows.empty()) return;
-    awardList_.addAll(rows);
-    tableView_.reload();
+    const std::string sent = std::exchange(transmit_, page.text("transmit"));
+    const bool movedOn = !rows.empty() && transmit_ != sent;
+    if (!rows.empty()) {
+        awardList_.addAll(rows);
+        tableView_.reload();
+        emptyView_.gone();
+    }
+    if (paging_.askAtOnceAfter(page.number("remain") != 0, movedOn)) loadMore();
+}
+
+void AwardPage::loadMore() {
+    requestApiData([this](const Reply& reply) { handleLoadMore(reply); });
 }
 
 void AwardPage::initDataView(const Map& data) {
     Label title = Label(data.text("title", "开奖人")).font(TITLE).color(INK);
-    View emptyView = newEmptyListView();
+    emptyView_ = newEmptyListView();
     contentView_.add(title.gravity(CenterHorizontal).margins(15, SIDE_MARGIN, 18, SIDE_MARGIN),
                      newPrizeBox(data.map("prizeDetail")).gravity(CenterHorizontal),
-                     ZStack{newTableView().fillParent(), emptyView}.fillParent().marginTop(16));
+                     ZStack{newTableView().fillParent(), emptyView_}.fillParent().marginTop(16));
     addToList(data);
-    emptyView.gone(!awardList_.empty());
 }
 
 View AwardPage::newPrizeBox(const Map& prize) {
@@ -97,8 +98,7 @@ List AwardPage::newTableView() {
         .cell<AwardUserCell>("CELL_USER_ID",
                              [this](AwardUserCell& cell, int row) { cell.fillData(awardList_.map(row)); })
         .onWillAppear([this](int row) {
-            if (row <= awardList_.size() - PRELOAD_ROWS) return;
-            requestApiData([this](const Reply& reply) { handleLoadMore(reply); });
+            if (row > awardList_.size() - PRELOAD_ROWS) loadMore();
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/common/kit.h"
+#include "pages/common/paging.h"
 
 namespace kovira::activities::scrapingactivity {
 
@@ -16,7 +17,9 @@ private:
     void requestApiData(const BaseHttpHelper::Callback& handle);
     void handleInitData(const Reply& reply);
     void handleLoadMore(const Reply& reply);
+    /// Appends a successful page, and asks on at once after one that brought nothing new.
     void addToList(const Map& page);
+    void loadMore();
 
     void initDataView(const Map& data);
     View newPrizeBox(const Map& prize);
@@ -27,10 +30,12 @@ private:
     Map pageData_ = context_.window().extraInitMap();
     Array awardList_;
     std::string transmit_;
-    bool remain_ = true;
+    Paging paging_;
     bool loadingData_ = false;
 
     VStack contentView_;
+    /// Over the list while it holds no row.
+    View emptyView_;
     List tableView_;
 };
 

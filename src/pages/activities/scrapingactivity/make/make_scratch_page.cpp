@@ -73,8 +73,8 @@ List MakeScratchPage::buildList() {
 }
 
 void MakeScratchPage::initData() {
-    httpClient_.post(CREATE_HOME_API, {}, [this](const HttpResult& result) {
-        toastUnlessEmpty(context_, getToast(result.response));
+    const auto onAnswer = [this](const HttpResult& result) {
+        toastUnlessEmpty(context_, toastOf(result));
         const Map data = result.data();
         for (const Value& suggestion : data.array("randomTitle")) {
             randomTitle_.push_back(suggestion.asText().value_or(""));
@@ -84,7 +84,8 @@ void MakeScratchPage::initData() {
         list_.removeAll().add(Map()).addAll(data.array("prizeLists"));
         listView_.reload();
         updateConfirmBtn();
-    });
+    };
+    httpClient_.post(CREATE_HOME_API, {}, onAnswer, {}, NETWORK_ERROR);
 }
 
 void MakeScratchPage::initEvent() {

@@ -47,14 +47,16 @@ Array MakeUtil::getRequestParam(const Array& list) {
 
 void MakeUtil::tryInsert(const Map& request, const Array& list, const std::function<void()>& insertInvoke) {
     context_.toast().showLoading();
-    httpClient_.post(CHECK_API, request, [this, list, insertInvoke](const HttpResult& result) {
-        context_.toast().endLoading();
-        if (result.success) {
-            tryInsertToFive(result.data(), list);
-            insertInvoke();
-        }
-        toastUnlessEmpty(context_, getToast(result.response));
-    });
+    httpClient_.post(
+        CHECK_API, request,
+        [this, list, insertInvoke](const HttpResult& result) {
+            if (result.success) {
+                tryInsertToFive(result.data(), list);
+                insertInvoke();
+            }
+            toastUnlessEmpty(context_, toastOf(result));
+        },
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 void MakeUtil::tryInsertToFive(const Map& newRow, Array list) {
@@ -69,14 +71,16 @@ void MakeUtil::tryInsertToFive(const Map& newRow, Array list) {
 
 void MakeUtil::publish(const Map& request) {
     context_.toast().showLoading();
-    httpClient_.post(CREATE_CARD_API, request, [this](const HttpResult& result) {
-        context_.toast().endLoading();
-        toastUnlessEmpty(context_, getToast(result.response));
-        if (!result.success) return;
-        const Map card = result.data();
-        postEvent(context_, "CreateCardSuccess", ALL_RUNTIMES, Map{{"id", valueOr(card, "id", "")}});
-        context_.navigator().openAndClose(Route::parse(card.text("shareGoto")));
-    });
+    httpClient_.post(
+        CREATE_CARD_API, request,
+        [this](const HttpResult& result) {
+            toastUnlessEmpty(context_, toastOf(result));
+            if (!result.success) return;
+            const Map card = result.data();
+            postEvent(context_, "CreateCardSuccess", ALL_RUNTIMES, Map{{"id", valueOr(card, "id", "")}});
+            context_.navigator().openAndClose(Route::parse(card.text("shareGoto")));
+        },
+        [this] { context_.toast().endLoading(); }, NETWORK_ERROR);
 }
 
 Route MakeUtil::getEditTextGoto() const {

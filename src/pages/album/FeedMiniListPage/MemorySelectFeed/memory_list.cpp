@@ -62,7 +62,7 @@ void MemoryList::initListAdapter() {
         .cell<MemoryCell>(MEMORY_CELL, fill, side)
         .onSelect([this](int row) { selectCell(row); })
         .onWillAppear([this](int row) {
-            if (remain_ && row > posts_.size() - PAGE_SIZE) requestListData();
+            if (paging_.hasMore() && row > posts_.size() - PAGE_SIZE) requestListData();
         });
 }
 
@@ -76,29 +76,31 @@ void MemoryList::requestListData() {
                      {"nextPageParams", nextPageParams_},
                      {"decorator", "0"},
                      {"friends", joinNonEmptyIds(idsOf(originSelectedUsers_.maps(), "userId"))}};
-    httpClient_.post(MEMORY_LIST_URL, params, [this, isFirst](const HttpResult& result) {
-        isRequesting_ = false;
-        if (isFirst) context_.toast().endLoading();
-        if (result.success) {
-            handleSuccessData(result.data());
-        } else if (isFirst) {
-            context_.toast().show(NETWORK_ERROR);
-        }
-        showGridOrEmptyView();
-    });
+    httpClient_.post(
+        MEMORY_LIST_URL, params,
+        [this, isFirst](const HttpResult& result) {
+            const bool askAtOnce = result.success && handleSuccessData(result.data());
+            if (!result.success && isFirst) context_.toast().show(NETWORK_ERROR);
+            showGridOrEmptyView();
+            if (askAtOnce) requestListData();
+        },
+        [this, isFirst] {
+            isRequesting_ = false;
+            if (isFirst) context_.toast().endLoading();
+        },
+        isFirst ? NETWORK_ERROR : "");
 }
 
-void MemoryList::handleSuccessData(const Map& data) {
-    remain_ = data.integer("remain") == 1;
-    nextPageParams_ = data.text("nextPageParams");
+bool MemoryList::handleSuccessData(const Map& data) {
+    const std::string sentCursor = std::exchange(nextPageParams_, data.text("nextPageParams"));
     ++page_;
 
     const Array list = data.array("list");
     for (Map& post : list.maps()) {
         posts_.add(post.remove(SELECT_ORDER_KEY));
     }
-    // A reload makes the last tiles ask again: after a reply that adds none, that would never end.
-    if (!list.empty()) collectionView_.reload();
+    collectionView_.reload();
+    return paging_.askAtOnceAfter(data.integer("remain") == 1, !list.empty() && nextPageParams_ != sentCursor);
 }
 
 void MemoryList::showGridOrEmptyView() {
@@ -137,6 +139,7 @@ void MemoryList::updateCreateLabel() {
 }
 
 void MemoryList::createMemory() {
+    if (selectedFeeds_.empty()) return;
     Array models;
     for (const Value& post : selectedFeeds_) {
         models.add(Map{{"theme", THEME_POST}, {"source", post}});

@@ -2,6 +2,7 @@
 
 #include "pages/album/FeedMiniListPage/no_data_view.h"
 #include "pages/common/kit.h"
+#include "pages/common/paging.h"
 
 namespace kovira::album::feedminilistpage {
 
@@ -18,7 +19,8 @@ private:
     void initListAdapter();
 
     void requestListData();
-    void handleSuccessData(const Map& data);
+    /// Tells whether to ask for the next page at once.
+    bool handleSuccessData(const Map& data);
     void showGridOrEmptyView();
 
     bool canSelectNew() const;
@@ -41,7 +43,7 @@ private:
 
     int page_ = 0;
     std::string nextPageParams_;
-    bool remain_ = false;
+    Paging paging_;
     bool isRequesting_ = false;
 };
 

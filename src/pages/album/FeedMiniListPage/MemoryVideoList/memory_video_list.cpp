@@ -47,7 +47,7 @@ void MemoryVideoList::initListAdapter() {
             if (!isNoDataRow(row)) context_.navigator().open({"MemoryVideoPlay", listData_.map(row)});
         })
         .onWillAppear([this](int row) {
-            if (remain_ && row > listData_.size() - NEXT_PAGE_LIMIT) requestListData();
+            if (paging_.hasMore() && row > listData_.size() - NEXT_PAGE_LIMIT) requestListData();
         });
 }
 
@@ -69,30 +69,41 @@ void MemoryVideoList::requestListData() {
                      {"page", std::to_string(page_)},
                      {"now", std::to_string(listData_.size())},
                      {"isZyl", "1"}};
-    httpClient_.post(MEMORY_VIDEO_LIST_URL, params, [this, isFirst](const HttpResult& result) {
-        isRequesting_ = false;
-        if (isFirst) context_.toast().endLoading();
-        if (result.success) return handleSuccessData(result.data());
-        if (isFirst) context_.toast().show(NETWORK_ERROR);
-        handleNoData();
-    });
+    httpClient_.post(
+        MEMORY_VIDEO_LIST_URL, params,
+        [this, isFirst](const HttpResult& result) {
+            if (result.success) {
+                if (handleSuccessData(result.data())) requestListData();
+                return;
+            }
+            if (isFirst) context_.toast().show(NETWORK_ERROR);
+            handleNoData();
+        },
+        [this, isFirst] {
+            isRequesting_ = false;
+            if (isFirst) context_.toast().endLoading();
+        },
+        isFirst ? NETWORK_ERROR : "");
 }
 
-void MemoryVideoList::handleSuccessData(const Map& data) {
-    nextPageParams_ = data.text("nextPageParams");
-    remain_ = data.integer("more") == 1;
+bool MemoryVideoList::handleSuccessData(const Map& data) {
+    const std::string sentCursor = std::exchange(nextPageParams_, data.text("nextPageParams"));
     ++page_;
 
     const Array list = data.array("list");
-    if (list.empty()) return handleNoData();
-    if (isNoDataRow(1)) listData_.removeAll();
-    for (Map& memory : list.maps()) {
-        listData_.add(memory.put(CELL_TYPE_KEY, VIDEO_CELL));
+    if (list.empty()) {
+        handleNoData();
+    } else {
+        if (isNoDataRow(1)) listData_.removeAll();
+        for (Map& memory : list.maps()) {
+            listData_.add(memory.put(CELL_TYPE_KEY, VIDEO_CELL));
+        }
+        tableView_.reload();
     }
-    tableView_.reload();
+    return paging_.askAtOnceAfter(data.integer("more") == 1, !list.empty() && nextPageParams_ != sentCursor);
 }
 
-/// Reloads only when it adds the row. A reload makes the last rows ask again, which would otherwise never end.
+/// The no-data row stands in for an empty list; a list that holds rows is left as it is.
 void MemoryVideoList::handleNoData() {
     if (!listData_.empty()) return;
     listData_.add(Map{{CELL_TYPE_KEY, NO_DATA_CELL}});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/common/kit.h"
+#include "pages/common/paging.h"
 
 namespace kovira::album::feedminilistpage {
 
@@ -17,7 +18,8 @@ private:
     void addNotification();
 
     void requestListData();
-    void handleSuccessData(const Map& data);
+    /// Tells whether to ask for the next page at once.
+    bool handleSuccessData(const Map& data);
     void handleNoData();
     void deleteItem(std::string_view memoryId);
     bool isNoDataRow(int row) const;
@@ -30,7 +32,7 @@ private:
     Array listData_;
     int page_ = 0;
     std::string nextPageParams_;
-    bool remain_ = true;
+    Paging paging_;
     bool isRequesting_ = false;
 };
 

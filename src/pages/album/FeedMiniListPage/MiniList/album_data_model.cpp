@@ -43,10 +43,12 @@ Map AlbumDataModel::nextPageRequest() const {
 
 bool AlbumDataModel::addPage(const Map& data) {
     const bool isFirst = page_++ == 0;
-    const int rowsBefore = getMiniUIDataList().size();
+    const int rowsBefore = isFirst ? 0 : getMiniUIDataList().size();
+    const std::string sentCursor = nextPageParams_;
     updateApiDataList(isFirst ? data.array("list") : apiDataList_.addAll(data.array("list")));
     takeCursor(data);
-    return isFirst || getMiniUIDataList().size() > rowsBefore;
+    const bool movedOn = getMiniUIDataList().size() > rowsBefore && nextPageParams_ != sentCursor;
+    return paging_.askAtOnceAfter(remain_ > 0, movedOn);
 }
 
 void AlbumDataModel::updateApiDataList(const Array& list) {

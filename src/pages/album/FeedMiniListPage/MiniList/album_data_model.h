@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "pages/common/kit.h"
+#include "pages/common/paging.h"
 #include "pages/common/post_grid/post_grid_metrics.h"
 #include "pages/common/post_grid/section_datas.h"
 
@@ -22,11 +23,11 @@ public:
     /// Goes on where the opener stopped. The state has the form in which `postEventSelectedCell` hands it back.
     void restore(const Map& state);
     Map nextPageRequest() const;
-    /// Takes the reply to `nextPageRequest`, and tells whether the rows have changed.
+    /// Takes the reply to `nextPageRequest`, and tells whether to ask for the next page at once.
     bool addPage(const Map& data);
 
     bool needsFirstPage() const { return page_ == 0 && remain_ != 0; }
-    bool hasMore() const { return remain_ > 0; }
+    bool hasMore() const { return remain_ > 0 && paging_.hasMore(); }
     const std::string& selectedId() const { return selectedId_; }
     Array getMiniUIDataList() const { return sectionDatas_.getUIList(); }
     /// Fixed when the page opens.
@@ -52,6 +53,7 @@ private:
     std::int64_t page_ = 0;
     std::string nextPageParams_;
     double remain_ = 1;
+    Paging paging_;
 
     std::string selectedId_;
     bool hasScrollToIdx_ = false;

@@ -103,27 +103,33 @@ void MiniListPage::initAdapter() {
 
 void MiniListPage::requestAlbumData() {
     if (std::exchange(isRequesting_, true)) return;
-    httpClient_.post("feed/albumV2", album_.nextPageRequest(), [this](const HttpResult& result) {
-        isRequesting_ = false;
-        if (!result.success) return showFailure(result);
-        // A reload makes the last posts ask again: after a page that adds none, that would never end.
-        if (album_.addPage(result.data())) collectionView_.reload();
-    });
+    httpClient_.post(
+        "feed/albumV2", album_.nextPageRequest(),
+        [this](const HttpResult& result) {
+            if (!result.success) return showFailure(result);
+            const bool askAtOnce = album_.addPage(result.data());
+            collectionView_.reload();
+            if (askAtOnce) requestAlbumData();
+        },
+        [this] { isRequesting_ = false; }, NETWORK_ERROR);
 }
 
 void MiniListPage::requestMemoryData() {
-    httpClient_.post("memory/index", {}, [this, request = ++lastMemoryRequest_](const HttpResult& result) {
-        // An overtaken reply may still hold a memory that has been deleted since.
-        if (request < appliedMemoryRequest_) return;
-        if (result.success) {
-            appliedMemoryRequest_ = request;
-            memories_.update(result.data());
-        } else {
-            showFailure(result);
-            memories_.offerCreateCard();
-        }
-        collectionView_.reload();
-    });
+    httpClient_.post(
+        "memory/index", {},
+        [this, request = ++lastMemoryRequest_](const HttpResult& result) {
+            // An overtaken reply may still hold a memory that has been deleted since.
+            if (request < appliedMemoryRequest_) return;
+            if (result.success) {
+                appliedMemoryRequest_ = request;
+                memories_.update(result.data());
+            } else {
+                showFailure(result);
+                memories_.offerCreateCard();
+            }
+            collectionView_.reload();
+        },
+        {}, NETWORK_ERROR);
 }
 
 void MiniListPage::showFailure(const HttpResult& result) {

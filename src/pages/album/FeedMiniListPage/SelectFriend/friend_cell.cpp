@@ -5,6 +5,8 @@
 namespace kovira::album::feedminilistpage {
 
 void FriendCell::build(Cell cell) {
+    // A disc 60 across, in the colour of the mark, behind the 50-wide picture.
+    avatar_.border(0, CLEAR);
     cell.add(HStack{avatar_, name_.weight(1).marginSides(SIDE_MARGIN), select_}
                  .alignChildren(CenterVertical)
                  .size(MatchParent, 60)
@@ -14,7 +16,7 @@ void FriendCell::build(Cell cell) {
 void FriendCell::fillData(const Map& record) {
     const Map user = record.map("userinfo");
     const bool isSelect = record.boolean(KEY_IS_SELECT);
-    avatar_.url(user.text("avatar")).ring(isSelect ? ACCENT : OUTLINE);
+    avatar_.url(user.text("avatar")).background(isSelect ? ACCENT : OUTLINE);
     name_.text(user.text("name"));
     select_.url(selectIcon(isSelect));
 }

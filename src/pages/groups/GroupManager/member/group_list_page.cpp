@@ -58,7 +58,8 @@ void GroupListPage::initAdapter() {
 }
 
 void GroupListPage::initData() {
-    model_.request(groupId_, [this](const Array& rows) {
+    model_.request(groupId_, [this](bool success, const Array& rows) {
+        if (!success) return;
         cellDataList_ = rows;
         tableView_.reload();
     });

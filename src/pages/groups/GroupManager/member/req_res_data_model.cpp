@@ -6,33 +6,32 @@
 #include "pages/groups/GroupManager/notify/notify_req_res_data_model.h"
 
 namespace kovira::groups::groupmanager {
-namespace {
 
-/// After so many empty pages in a row, a server that says more remain is no longer believed.
-constexpr int MAX_EMPTY_PAGES = 3;
-
-}  // namespace
-
-void ReqResDataModel::request(std::string_view groupId, const RowsCallback& onSuccess) {
-    if (!paging_.remain || std::exchange(paging_.isRequesting, true)) return;
-    httpClient_.post("group/memberList", {{"groupId", groupId}, {"page", std::to_string(paging_.page)}},
-                     [this, generation = generation_, onSuccess](const HttpResult& result) {
-                         if (generation != generation_) return;
-                         paging_.isRequesting = false;
-                         if (!result.success) return;
-                         handleReply(result.data());
-                         onSuccess(cellDataList_);
-                     });
+void ReqResDataModel::request(std::string_view groupId, const RowsCallback& callback) {
+    if (!paging_.hasMore() || std::exchange(isRequesting_, true)) return callback(false, Array());
+    httpClient_.post(
+        "group/memberList", {{"groupId", groupId}, {"page", std::to_string(page_)}},
+        [this, generation = generation_, groupId = std::string(groupId), callback](const HttpResult& result) {
+            if (generation != generation_) return;
+            const bool asksAtOnce = result.success && handleReply(result.data());
+            callback(result.success, cellDataList_);
+            if (asksAtOnce) request(groupId, callback);
+        },
+        [this, generation = generation_] {
+            if (generation == generation_) isRequesting_ = false;
+        });
 }
 
 void ReqResDataModel::resetReqEnv() {
-    paging_ = {};
+    page_ = 1;
+    isRequesting_ = false;
+    paging_.restart();
     ++generation_;
 }
 
-void ReqResDataModel::handleReply(const Map& data) {
+bool ReqResDataModel::handleReply(const Map& data) {
     self_ = signedInUser(context_);
-    if (paging_.page == 1) {
+    if (page_ == 1) {
         const Map extra = data.map("extra");
         cellDataList_.removeAll();
         handleHeader(extra);
@@ -42,7 +41,7 @@ void ReqResDataModel::handleReply(const Map& data) {
     } else {
         cellDataList_.addAll(data.array("list"));
     }
-    handleOther(data);
+    return handleOther(data);
 }
 
 void ReqResDataModel::handleHeader(const Map& extra) {
@@ -59,10 +58,9 @@ void ReqResDataModel::handleOwner(const Array& owners) {
     addSection("房主", owners);
 }
 
-void ReqResDataModel::handleOther(const Map& data) {
-    ++paging_.page;
-    paging_.emptyPages = data.array("list").empty() ? paging_.emptyPages + 1 : 0;
-    paging_.remain = data.number("remain") > 0 && paging_.emptyPages < MAX_EMPTY_PAGES;
+bool ReqResDataModel::handleOther(const Map& data) {
+    ++page_;
+    return paging_.askAtOnceAfter(data.number("remain") > 0, !data.array("list").empty());
 }
 
 void ReqResDataModel::addSection(std::string_view title, const Array& people) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/common/kit.h"
+#include "pages/common/paging.h"
 #include "pages/common/signed_in_user.h"
 #include "pages/groups/GroupManager/common.h"
 
@@ -9,13 +10,15 @@ namespace kovira::groups::groupmanager {
 /// Loads a room's people page by page, as the rows of the member list. Used through `Context::instance`.
 class ReqResDataModel {
 public:
-    /// Gets all rows so far. They are the model's own, so a change to one of them outlasts further pages.
-    using RowsCallback = std::function<void(const Array& rows)>;
+    /// Gets whether a page arrived, and all rows so far. They are the model's own, so a change to one of them outlasts
+    /// further pages. A refused call gets no rows.
+    using RowsCallback = std::function<void(bool success, const Array& rows)>;
 
     explicit ReqResDataModel(Context& context) : context_(context) {}
 
-    /// Asks for the next page, unless none remains or a request is in flight. After a failure it is still the next.
-    void request(std::string_view groupId, const RowsCallback& onSuccess);
+    /// Asks for the next page, unless none remains or a request is in flight. After a failure it is still the next. A
+    /// page that brought no member, while more remain, is followed at once by the next.
+    void request(std::string_view groupId, const RowsCallback& callback);
     /// Starts the paging over. The reply to a request in flight will be ignored.
     void resetReqEnv();
 
@@ -23,23 +26,19 @@ public:
     bool canChangeRoleOf(std::string_view userId) const { return selfIsOwner_ && !self_.is(userId); }
 
 private:
-    struct Paging {
-        int page = 1;
-        bool remain = true;
-        bool isRequesting = false;
-        /// How many of the latest pages brought no member.
-        int emptyPages = 0;
-    };
-
-    void handleReply(const Map& data);
+    /// Tells whether to ask for the next page at once.
+    bool handleReply(const Map& data);
     void handleHeader(const Map& extra);
     void handleOwner(const Array& owners);
-    void handleOther(const Map& data);
+    /// Tells whether to ask for the next page at once.
+    bool handleOther(const Map& data);
     /// Adds the people under their title, or nothing at all.
     void addSection(std::string_view title, const Array& people);
 
     Context& context_;
     HttpClient httpClient_{context_, BASE_PATH};
+    int page_ = 1;
+    bool isRequesting_ = false;
     Paging paging_;
     /// Counts the resets, to tell which replies are out of date.
     int generation_ = 0;

@@ -40,8 +40,9 @@ void KVGeneralSettings::takeBack(const Map& group) {
 }
 
 std::optional<int> KVGeneralSettings::rowOf(const Map& group) const {
-    // A slow save may land after another group was opened, so the row opened last is only the last resort.
-    if (!group.has("key")) return gotoRow_;
+    // Before any tap no group has been out to be changed. After one, a slow save may land once another group was
+    // opened, so the row opened last is only the last resort.
+    if (!gotoRow_ || !group.has("key")) return gotoRow_;
     for (int row = 1; row <= listData_.size(); ++row) {
         if (listData_.map(row).get("key") == group.get("key")) return row;
     }

@@ -16,7 +16,8 @@ public:
     void actionCallBack(std::function<void(bool isOn)> callback);
 
 private:
-    Label titleLabel_ = Label().font(ROW_FONT);
+    /// A long name wraps: the row grows with it.
+    Label titleLabel_ = Label().font(ROW_FONT).lines(0);
     Label subtitleLabel_ = Label().font(CAPTION).color(TEXT_FAINT).lines(3).lineSpacing(2);
     KVOutlineSwitch switch_;
 };

@@ -68,11 +68,12 @@ void CommentComposer::comment(const std::string& content) {
                      {"replyCommentId", target.text("commentId")},
                      {"pageSource", pageSource_},
                      {"suportFake", "1"}};
-    httpClient_.post(COMMENT_API, params, [this](const HttpResult& result) { handleCommentResponse(result); });
+    httpClient_.post(
+        COMMENT_API, params, [this](const HttpResult& result) { handleCommentResponse(result); },
+        [this] { isInComment_ = false; });
 }
 
 void CommentComposer::handleCommentResponse(const HttpResult& result) {
-    isInComment_ = false;
     const std::int64_t code = result.response.integer("errcode", Reply::NO_CODE);
     if (code == 0) {
         resetComment();

@@ -55,7 +55,10 @@ CommentPage::CommentPage(Context& context, const Map& dataMap)
       pageSource_(dataMap.text("pageSource")),
       requestCommentId_(dataMap.text("commentId")),
       isAotuShowKeyboard_(dataMap.integer("showKeyboard") == 1),
-      actions_(context, feedId_, dataMap.text("feedOwner")) {}
+      actions_(context, feedId_, dataMap.text("feedOwner")) {
+    // Until a page says that more remain, none do.
+    paging_.restart(false);
+}
 
 void CommentPage::build(CountCallback func, std::function<void(bool)> onKeyboard) {
     func_ = std::move(func);
@@ -109,21 +112,26 @@ void CommentPage::initEvent() {
 
 void CommentPage::loadData(Page page) {
     isLoading_ = true;
-    httpClient_.post(COMMENT_LIST_API, getParams(), [this, page, request = ++latestRequest_](const HttpResult& result) {
-        if (request != latestRequest_) return;
-        handleResponse(page, result);
-        isLoading_ = false;
-    });
+    const int request = ++latestRequest_;
+    httpClient_.post(
+        COMMENT_LIST_API, getParams(),
+        [this, page, request, sent = transmit_](const HttpResult& result) {
+            if (request == latestRequest_) handleResponse(page, result, sent);
+        },
+        [this, request] {
+            if (request == latestRequest_) isLoading_ = false;
+        });
 }
 
 void CommentPage::loadMore() {
-    if (remain_ && !isLoading_ && isExistsCommentCell()) loadData(Page::Earlier);
+    if (paging_.hasMore() && !isLoading_ && isExistsCommentCell()) loadData(Page::Earlier);
 }
 
 void CommentPage::refresh() {
     list_.removeAll();
     transmit_.clear();
     insertComment_.clear();
+    paging_.restart(false);
     loadData(Page::First);
 }
 
@@ -135,23 +143,30 @@ Map CommentPage::getParams() {
             {"insertComment", std::exchange(requestCommentId_, {})}};
 }
 
-void CommentPage::handleResponse(Page page, const HttpResult& result) {
+void CommentPage::handleResponse(Page page, const HttpResult& result, const std::string& sentTransmit) {
     if (!result.success) {
         if (page == Page::First) reloadData(commentRows(), "");
         return context_.toast().show(getToast(result.response));
     }
 
     const Map data = result.data();
-    remain_ = data.integer("remain") == 1;
     transmit_ = data.text("transmit");
     showTips_ = data.text("showTips");
     total_ = data.integer("total");
     func_(total_);
 
     Array comments = filterComment(page, rowsOf(data.array("list")));
-    if (page == Page::Earlier) return putOnTop(comments);
-    // A local comment may have come while the first page was on its way.
-    reloadData(comments.addAll(commentRows()), showTips_);
+    const bool movedOn = !comments.empty() && transmit_ != sentTransmit;
+    if (page == Page::Earlier) {
+        putOnTop(comments);
+    } else {
+        // A local comment may have come while the first page was on its way.
+        reloadData(comments.addAll(commentRows()), showTips_);
+    }
+    if (paging_.askAtOnceAfter(data.integer("remain") == 1, movedOn)) {
+        // Earlier comments go on top of those shown; with none shown yet they make the first page.
+        loadData(isExistsCommentCell() ? Page::Earlier : Page::First);
+    }
 }
 
 Array CommentPage::filterComment(Page page, Array comments) {
@@ -210,11 +225,12 @@ bool CommentPage::isExistsCommentCell() const {
     return std::ranges::any_of(list_.maps(), [](const Map& row) { return !row.text("commentId").empty(); });
 }
 
-/// Nothing unless the row is a comment that the server knows. While a refresh is out, the cells in view are of none.
+/// Nothing unless the row holds a comment that the server knows. While a refresh is out, the cells in view hold none.
 std::optional<View> CommentPage::anchorOf(Index index) const {
-    const std::string id = list_.map(index).text("commentId");
+    const Map row = list_.map(index);
     const CommentCell* cell = tableView_.rowAt<CommentCell>(index);
-    if (!cell || id.empty() || id == FAKE_COMMENT_ID) return std::nullopt;
+    if (!cell || row.text(KEY_ITEM_TYPE) != TYPE_COMMENT || row.text("commentId") == FAKE_COMMENT_ID)
+        return std::nullopt;
     return cell->itemView();
 }
 
@@ -235,7 +251,7 @@ void CommentPage::addLocalComment(Map comment) {
 }
 
 void CommentPage::removeComment(const std::string& commentId) {
-    const std::vector<Map> rows = list_.maps();
+    const std::vector<Map> rows = commentRows().maps();
     const auto deleted = std::ranges::find(rows, commentId, [](const Map& row) { return row.text("commentId"); });
     if (deleted == rows.end()) return;
     list_.remove(*deleted);

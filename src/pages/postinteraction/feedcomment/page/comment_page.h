@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/common/paging.h"
 #include "pages/postinteraction/feedcomment/page/comment_actions.h"
 #include "pages/postinteraction/feedcomment/page/comment_composer.h"
 #include "pages/postinteraction/feedcomment/page/feed_comment_tools.h"
@@ -30,7 +31,7 @@ private:
     void loadMore();
     void refresh();
     Map getParams();
-    void handleResponse(Page page, const HttpResult& result);
+    void handleResponse(Page page, const HttpResult& result, const std::string& sentTransmit);
     Array filterComment(Page page, Array comments);
 
     // The rows.
@@ -71,7 +72,7 @@ private:
     std::int64_t total_ = 0;
     /// Only the reply to the latest list request counts.
     int latestRequest_ = 0;
-    bool remain_ = false;
+    Paging paging_;
     bool isLoading_ = false;
     bool isScolledToBottom_ = false;
 };

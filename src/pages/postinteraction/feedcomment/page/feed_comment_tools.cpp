@@ -14,8 +14,6 @@ void FeedCommentTools::closeOnPull(List& list) {
 }
 
 void FeedCommentTools::showRowsOnTop(List& list, int count, double height) const {
-    // A reload makes the top rows ask again, which after an empty page might never end.
-    if (count == 0) return;
     if (!context_.isIOS()) return list.insertRows(1, count);
     list.reload();
     list.scrollToOffset(list.offset() + height);

@@ -31,7 +31,10 @@ double heightOf(std::string_view kind) {
 LikePage::LikePage(Context& context, std::string_view feedId, std::string_view pageSource)
     : context_(context),
       pageSource_(pageSource),
-      request_(context, "/ext2/kovira/feed/like/listV3", feedId, pageSource) {}
+      request_(context, "/ext2/kovira/feed/like/listV3", feedId, pageSource) {
+    // Until a page says that more remain, none do.
+    paging_.restart(false);
+}
 
 void LikePage::build(CountCallback func) {
     func_ = std::move(func);
@@ -57,7 +60,7 @@ void LikePage::initAdapter() {
                         [this](TipsCell& cell, int row) { cell.fillData(likeList_.map(row).text("showTips")); })
         .cell<EmptyCell>(TYPE_CELL_EMPTY, [](EmptyCell&, int) {})
         .onWillAppear([this](int row) {
-            if (request_.hasMore() && row <= THRESHOLD) doRequest(RequestMode::LoadMore);
+            if (paging_.hasMore() && row <= THRESHOLD) doRequest(RequestMode::LoadMore);
         });
 }
 
@@ -71,19 +74,28 @@ void LikePage::doRequest(RequestMode mode) {
 }
 
 void LikePage::handleResponse(RequestMode mode, const Map& data) {
+    // The empty row of a page that brought nothing gives way to the rows of the next.
+    if (likeList_.size() == 1 && kindOf(likeList_.map(1)) == TYPE_CELL_EMPTY) likeList_.removeAll();
     request_.advance(data);
     const Array likes = data.array("list");
+    const bool isNewCursor = data.text("transmit") != std::exchange(transmit_, data.text("transmit"));
+    const bool movedOn = !likes.empty() && isNewCursor;
     for (const Map& like : likes.maps()) {
         likeList_.insert(1, like);
     }
-    if (mode == RequestMode::LoadMore)
-        return tools_.showRowsOnTop(listView_, likes.size(), CELL_LIKE_HEIGHT * likes.size());
-
-    if (!likes.empty()) {
-        if (!data.text("showTips").empty()) likeList_.add(Map{{"showTips", data.text("showTips")}});
-        showLastRow();
+    if (mode == RequestMode::LoadMore) {
+        tools_.showRowsOnTop(listView_, likes.size(), CELL_LIKE_HEIGHT * likes.size());
+    } else {
+        if (!likes.empty()) {
+            if (!data.text("showTips").empty()) likeList_.add(Map{{"showTips", data.text("showTips")}});
+            showLastRow();
+        }
+        func_(data.integer("total"));
     }
-    func_(data.integer("total"));
+    if (paging_.askAtOnceAfter(request_.hasMore(), movedOn)) {
+        // With nothing shown yet, the next page is still the first.
+        doRequest(likeList_.empty() ? RequestMode::Refresh : RequestMode::LoadMore);
+    }
 }
 
 void LikePage::showLastRow() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/common/paging.h"
 #include "pages/postinteraction/feedcomment/page/feed_comment_tools.h"
 #include "pages/postinteraction/like_request.h"
 
@@ -24,6 +25,9 @@ private:
     std::string pageSource_;
     LikeRequest request_;
     CountCallback func_;
+    Paging paging_;
+    /// The cursor of the page that came last.
+    std::string transmit_;
     Array likeList_;
     List listView_;
 };

@@ -14,7 +14,7 @@ public:
 
 private:
     const ProfileHelper& helper_;
-    Label tvEmpty_ = Label().font(14).color(TEXT_DISABLED);
+    Label tvEmpty_ = Label("没有可查看的Kovira").font(14).color(TEXT_DISABLED);
 };
 
 }  // namespace kovira::profile::profile

@@ -4,10 +4,11 @@
 
 namespace kovira::profile::profile {
 
-FeedImageCell::FeedImageCell(Context& context)
+FeedImageCell::FeedImageCell(Context& context, const std::optional<View>& mark)
     : root_(tileRoot(context.instance<ProfileHelper>().grid.itemWidth())), imageView_(postImage(context)) {
-    root_.add(imageView_, maskView_.fillParent().background(BLACK.withAlpha(0.2)).radius(TILE_RADIUS),
-              visibleImageView_.size(17, 17).margins(8, 0, 0, 8));
+    root_.add(imageView_, maskView_.fillParent().background(BLACK.withAlpha(0.2)).radius(TILE_RADIUS));
+    if (mark) root_.add(*mark);
+    root_.add(visibleImageView_.size(17, 17).margins(8, 0, 0, 8));
 }
 
 void FeedImageCell::setData(const Map& post) {
@@ -18,9 +19,8 @@ void FeedImageCell::setData(const Map& post) {
     visibleImageView_.hidden(!isLocked);
 }
 
-FeedVideoCell::FeedVideoCell(Context& context) : FeedImageCell(context) {
-    addMark(Image(hostImage("/s1/u/gddcdggeg/ic_profile_video.png")).size(25, 35).gravity(Center));
-}
+FeedVideoCell::FeedVideoCell(Context& context)
+    : FeedImageCell(context, Image(hostImage("/s1/u/gddcdggeg/ic_profile_video.png")).size(25, 35).gravity(Center)) {}
 
 FeedGlassEffectCell::FeedGlassEffectCell(Context& context)
     : helper_(context.instance<ProfileHelper>()),

@@ -9,14 +9,14 @@ namespace kovira::profile::profile {
 /// A photo post. The user's own is darkened and locked unless the whole school can see it.
 class FeedImageCell : public Row {
 public:
-    explicit FeedImageCell(Context& context);
+    explicit FeedImageCell(Context& context) : FeedImageCell(context, std::nullopt) {}
 
     void build(Cell cell) { cell.add(root_); }
     void setData(const Map& post);
 
 protected:
-    /// Lays a mark over the picture.
-    void addMark(const View& mark) { root_.add(mark); }
+    /// With a mark over the picture, beneath the lock.
+    FeedImageCell(Context& context, const std::optional<View>& mark);
 
 private:
     ZStack root_;

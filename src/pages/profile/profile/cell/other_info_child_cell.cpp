@@ -5,6 +5,7 @@
 #include "host/native/kv_alert.h"
 #include "host/native/kv_app_config.h"
 #include "pages/common/event_names.h"
+#include "pages/common/toast.h"
 #include "pages/profile/profile/friend_relation_helper.h"
 
 namespace kovira::profile::profile {
@@ -78,8 +79,11 @@ void OtherInfoChildCell::editRemark(const Map& user) {
 }
 
 void OtherInfoChildCell::reportUser(const std::string& userId) {
-    httpHelper_.doPost(ErrorToast::Off, "/ext/kovira/relation/report", {{"remoteid", userId}},
-                       [this](const Reply& reply) { context_.toast().show(reply.message); });
+    // The client tells of a refusal and of a call that brought no answer; a success says what the server said.
+    httpHelper_.doPost(ErrorToast::On, "/ext/kovira/relation/report", {{"remoteid", userId}},
+                       [this](const Reply& reply) {
+                           if (reply.ok()) toastUnlessEmpty(context_, reply.message);
+                       });
 }
 
 void OtherInfoChildCell::deleteFriendAlert(const std::string& userId) {

@@ -1,0 +1,115 @@
+// The friends pages' calls.
+
+#include "whole/no_answer.h"
+
+namespace kovira {
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(
+    Friends, NoAnswer,
+    testing::Values(
+        Call{.name = "FriendsReply", .path = "/ext/kovira/relation/friends", .steps = opening("FriendList")},
+        Call{.name = "RequestsReply", .path = "/ext2/kovira/relation/inviteList", .steps = opening("FriendList")},
+        Call{.name = "RequestsReloadAfterARefusal",
+             .path = "/ext2/kovira/relation/inviteList",
+             .steps = opening("FriendList"),
+             .act = [](Story& story) { story.tap("拒绝"); }},
+        Call{.name = "Recommendations", .path = "/ext2/kovira/user/recommend/listV2", .steps = opening("FriendList")},
+        Call{.name = "ShareCodeFetchedAhead",
+             .path = "/ext/kovira/relation/shareCodeV2",
+             .steps = opening("FriendList")},
+        Call{.name = "Refuse",
+             .path = "/ext/kovira/relation/refuse",
+             .steps = opening("FriendList"),
+             .act = [](Story& story) { story.tap("拒绝"); },
+             .again = [](Story& story) { story.tap("拒绝"); }},
+        Call{.name = "AddARecommendation",
+             .path = "/ext/kovira/relation/acceptRecommend",
+             .steps = opening("FriendList"),
+             .act =
+                 [](Story& story) {
+                     story.scrollTo("添加");
+                     story.tap("添加");
+                 },
+             .again = [](Story& story) { story.tap("添加"); }},
+        Call{.name = "IgnoreARecommendation",
+             .path = "/ext/kovira/relation/refuseRecommend",
+             .steps = opening("FriendList"),
+             .act =
+                 [](Story& story) {
+                     story.scrollTo("忽略");
+                     story.tap("忽略");
+                 },
+             .again = [](Story& story) { story.tap("忽略"); }},
+        Call{.name = "UpgradeCheck",
+             .path = "/ext/kovira/relation/activeList",
+             .steps = opening("FriendList"),
+             .act = [](Story& story) { story.tap("去升级"); },
+             .again = [](Story& story) { story.tap("去升级"); }},
+        Call{.name = "ReportAFriend",
+             .path = "/ext/kovira/relation/report",
+             .steps = opening("FriendList"),
+             .act =
+                 [](Story& story) {
+                     for (const char* name : {"ic_friend_setting.png", "举报朋友", "确定"}) {
+                         story.tap(name);
+                     }
+                 }},
+        Call{.name = "Unfriend",
+             .path = "/ext/kovira/relation/broken",
+             .steps = opening("FriendList"),
+             .act =
+                 [](Story& story) {
+                     for (const char* name : {"ic_friend_setting.png", "解除朋友关系", "确定"}) {
+                         story.tap(name);
+                     }
+                 }},
+        Call{.name = "NowFriendsLooked", .path = "/ext/kovira/notify/look", .steps = opening("FriendResult/indexNuv")},
+        Call{.name = "AcceptPopUpLooked",
+             .path = "/ext/kovira/notify/look",
+             .steps = opening("requestdialog/AcceptIndexNuv")},
+        Call{.name = "Accept",
+             .path = "/ext/kovira/relation/accept",
+             .steps = opening("FriendList"),
+             .act = [](Story& story) { story.tap("同意"); },
+             .again = [](Story& story) { story.tap("同意"); }},
+        Call{.name = "ComposerSend",
+             .path = "/ext/kovira/relation/acceptRecommend",
+             .steps =
+                 [](Story& story) {
+                     story.openRoute({"send_friend_request", {{"extraInitMapStr", R"({"remoteid":"u9"})"}}});
+                 },
+             .act = [](Story& story) { story.pressReturn(); },
+             .again = [](Story& story) { story.pressReturn(); }},
+        Call{.name = "AcceptPopUpAccepts",
+             .path = "/ext/kovira/relation/accept",
+             .steps = opening("requestdialog/AcceptIndexNuv"),
+             .act = [](Story& story) { story.tap("接受"); },
+             .again = [](Story& story) { story.tap("接受"); }},
+        Call{.name = "AcceptPopUpRefuses",
+             .path = "/ext/kovira/relation/refuse",
+             .steps = opening("requestdialog/AcceptIndexNuv"),
+             .act = [](Story& story) { story.tap("不接受"); },
+             .again = [](Story& story) { story.tap("不接受"); }},
+        Call{.name = "AddFriendPopUp",
+             .path = "/ext/kovira/relation/sendInvite",
+             .steps = opening("requestdialog/SendIndexNuv"),
+             .act = [](Story& story) { story.tap("申请"); },
+             .again = [](Story& story) { story.tap("申请"); }},
+        Call{.name = "InviteSheetShareCode",
+             .path = "/ext/kovira/relation/shareCodeV2",
+             .steps = opening("InviteAlertViewController"),
+             .again = [](Story& story) { story.tap("QQ"); }},
+        Call{.name = "Qualify",
+             .path = "/ext/kovira/relation/activeList",
+             .steps =
+                 [](Story& story) {
+                     story.open("friendupgrade/QualifyIndexNuv",
+                                {.extraInitMap = {{"buttonText", "升级"}, {"friendsCnt", 2}}});
+                 },
+             .act = [](Story& story) { story.tap("升级"); },
+             .again = [](Story& story) { story.tap("升级"); }}),
+    nameOf);
+
+}  // namespace
+}  // namespace kovira

@@ -1,0 +1,53 @@
+// The calls of the post prompts and sharing pages, and of the widget guides and app prompts.
+
+#include "whole/no_answer.h"
+
+namespace kovira {
+namespace {
+
+/// Opens a feed card that can be dismissed, and dismisses it.
+Story::Steps dismissing(std::string entry) {
+    return [entry = std::move(entry)](Story& story) {
+        story.open(entry, {.extraInitMap = {{"type", "ad"}, {"feedId", "f1"}}});
+        story.tap("kovira_banner_close3.png");
+        story.tap("确认");
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, NoAnswer,
+    testing::Values(
+        Call{.name = "CardReport", .path = "/ext/kovira/notify/popupReport", .steps = dismissing("feedbanner/index")},
+        Call{.name = "SecondCardReport",
+             .path = "/ext/kovira/notify/popupReport",
+             .steps = dismissing("feedbanner2/index")},
+        Call{.name = "ShareChats", .path = "/ext2/kovira/im/login/sessionList", .steps = opening("sharefeed/index")},
+        Call{.name = "Share",
+             .path = "/ext2/kovira/group/shareFeed",
+             .steps = tapping("sharefeed/index", {"夏知秋", "确定"}),
+             .again =
+                 [](Story& story) {
+                     story.tap("夏知秋");
+                     story.tap("确定");
+                 }},
+        Call{.name = "Urge",
+             .path = "/ext2/kovira/feed/recallFriend",
+             .steps = tapping("urgepublish/indexNuv", {"苏念", "戳ta更新"}),
+             .again = [](Story& story) { story.tap("戳ta更新"); }},
+        Call{.name = "PublicSheetShown",
+             .path = "/ext/kovira/home/popShow",
+             .steps = opening("PublicFeedDialog/indexNuv")},
+        Call{.name = "MakePublic",
+             .path = "/ext2/kovira/feed/setPublic",
+             .steps = tapping("PublicFeedDialog/indexNuv", {"最近三个月"}),
+             .again = [](Story& story) { story.tap("最近三个月"); }}),
+    nameOf);
+
+INSTANTIATE_TEST_SUITE_P(Guides, NoAnswer,
+                         testing::Values(Call{.name = "UpdateAlertShown",
+                                              .path = "/ext/kovira/home/popShow",
+                                              .steps = opening("appversionupdate/newIndexNuv")}),
+                         nameOf);
+
+}  // namespace
+}  // namespace kovira

@@ -1,0 +1,99 @@
+// Every caller of the API, against a call that never brings an answer: compared with the same story while the reply
+// is still on its way, the page may have released its loading indicator and said "网络异常" once, and nothing else.
+
+#include "whole/no_answer.h"
+
+#include <algorithm>
+
+#include "runtime/foundation/base_http_helper.h"
+
+namespace kovira {
+namespace {
+
+/// What a user could see or the rest of the app could hear of a page.
+struct Seen {
+    std::vector<std::string> texts;
+    std::vector<std::string> pictures;
+    std::vector<std::string> events;
+    std::vector<std::string> routes;
+    std::vector<std::string> analytics;
+    std::vector<std::string> nativeCalls;
+    std::vector<std::string> toasts;
+    std::size_t windows = 0;
+    std::string friendListCache;
+    std::string profile;
+};
+
+}  // namespace
+
+TEST_P(NoAnswer, ChangesNothingThatAnAnswerWould) {
+    const Call& call = GetParam();
+    const auto see = [this] {
+        Seen seen{.texts = texts(), .pictures = pictures(), .windows = shell().windows().size()};
+        for (const auto& event : journal.events) {
+            seen.events.push_back(event.name + " " + (event.envelope ? toJson(*event.envelope) : ""));
+        }
+        for (const Route& route : journal.routes) {
+            seen.routes.push_back(route.toText());
+        }
+        for (const auto& usage : journal.analytics) {
+            seen.analytics.push_back(usage.name + " " + toJson(usage.fields));
+        }
+        for (const auto& nativeCall : journal.nativeCalls) {
+            seen.nativeCalls.push_back(nativeCall.operation + " " + toJson(nativeCall.arguments));
+        }
+        seen.toasts = journal.toasts;
+        seen.friendListCache = toJson(native().friendListCache());
+        seen.profile = toJson(native().profile().value_or(Map()));
+        return seen;
+    };
+
+    const auto play = [&](void (ScriptedServer::*withhold)(const std::string&)) {
+        startOn(call.platform);
+        if (!call.act) (server.*withhold)(call.path);
+        call.steps(*this);
+        settle();
+        if (!call.act) return;
+        const int before = server.count(call.path);
+        (server.*withhold)(call.path);
+        call.act(*this);
+        settle();
+        ASSERT_GT(server.count(call.path), before) << "the act never made the call";
+    };
+
+    play(&ScriptedServer::hold);
+    ASSERT_GT(server.count(call.path), 0) << "the steps never made the call";
+    const Seen waiting = see();
+
+    play(&ScriptedServer::drop);
+    const Seen dropped = see();
+
+    EXPECT_FALSE(isLoading());
+    EXPECT_EQ(dropped.texts, waiting.texts);
+    EXPECT_EQ(dropped.pictures, waiting.pictures);
+    EXPECT_EQ(dropped.events, waiting.events);
+    EXPECT_EQ(dropped.routes, waiting.routes);
+    EXPECT_EQ(dropped.analytics, waiting.analytics);
+    EXPECT_EQ(dropped.nativeCalls, waiting.nativeCalls);
+    EXPECT_EQ(dropped.windows, waiting.windows) << "a window was opened or closed";
+    EXPECT_EQ(dropped.friendListCache, waiting.friendListCache);
+    EXPECT_EQ(dropped.profile, waiting.profile);
+
+    std::vector<std::string> newToasts = dropped.toasts;
+    for (const std::string& toast : waiting.toasts) {
+        if (const auto found = std::ranges::find(newToasts, toast); found != newToasts.end()) newToasts.erase(found);
+    }
+    EXPECT_LE(newToasts.size(), 1U);
+    for (const std::string& toast : newToasts) {
+        EXPECT_EQ(toast, NETWORK_ERROR);
+    }
+
+    if (call.again) {
+        const int before = server.count(call.path);
+        call.again(*this);
+        settle();
+        EXPECT_GT(server.count(call.path), before) << "the in-flight mark was not released";
+    }
+}
+
+}  // namespace kovira
