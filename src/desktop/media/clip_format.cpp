@@ -109,7 +109,7 @@ struct Reader {
     std::string_view rest;
 };
 
-/// The format that FFmpeg finds the bytes in, as it does when it opens them.
+/// The format that FFmpeg finds the bytes in when the player opens them: from a device, under no file name.
 std::string probedFormat(std::string_view bytes) {
     constexpr int BUFFER_SIZE = 4096;
     quietenMediaLibrary();
@@ -131,6 +131,7 @@ std::string probedFormat(std::string_view bytes) {
 }  // namespace
 
 bool isSelfContained(std::string_view bytes) {
+    // The prober has the last word, since it knows formats that the checks before it cannot tell apart from media.
     const std::string_view media = withoutId3Tags(bytes);
     if (!hasSignature(media) || holdsLineOfText(media)) return false;
     return std::ranges::find(DEMUXERS, probedFormat(bytes)) != DEMUXERS.end();
