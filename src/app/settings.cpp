@@ -124,7 +124,9 @@ void applySetting(Settings& settings, const std::string& key, const Value& value
 Map load(const std::filesystem::path& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw BadInput(file.errorString().toStdString());
-    if (const auto map = parseMap(file.read(MAX_FILE_BYTES).toStdString())) return *map;
+    const QByteArray text = file.read(MAX_FILE_BYTES + 1);
+    if (text.size() > MAX_FILE_BYTES) throw BadInput("too large, over 1 MiB");
+    if (const auto map = parseMap(text.toStdString())) return *map;
     throw BadInput("not a valid JSON object");
 }
 

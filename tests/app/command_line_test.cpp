@@ -179,6 +179,7 @@ TEST_F(CommandLine, AnOperationThatIsUnansweredOnceTimesOutAndThenWorks) {
 TEST_F(CommandLine, RefusesABadSettingsFileInOneLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"{", "not a valid JSON object"},
+        {std::string(1 << 20, ' ') + "{}", "too large, over 1 MiB"},
         {R"({"apihost": "https://api.test"})", R"(unknown setting "apihost")"},
         {R"({"apiHost": "http://api.test"})", "apiHost must be an HTTPS address"},
         {R"({"imageHost": "file:///etc"})", "imageHost must be"},

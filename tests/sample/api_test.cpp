@@ -35,6 +35,8 @@ TEST(Templates, GiveWhatTheyDescribe) {
              "b": "${b}"})",
          R"({"a": [1], "b": [2, 3]})"},
         {R"("${page([1, 2], 3, 99)}")", R"({"rows": [], "next": "2", "remain": 0})"},
+        {R"("${-9223372036854775807 - 1}")", "-9223372036854775808"},
+        {R"({"$each": 1000, "$where": "${n > 999}"})", "[1000]"},
         {R"("${[contains('青禾中学', '中学'), size('青禾'), date(200 * 86400, '%Y/%m')]}")", R"([true, 2, "1970/07"])"},
     };
     for (const auto& [json, expected] : cases) {
@@ -50,9 +52,19 @@ TEST(Templates, FaultsNameTheirFileAndPlace) {
         {R"({"$each": 2, "$rows": 1})", "value: unknown key \"$rows\""},
         {R"({"$each": "text"})", "value: expected a list"},
         {R"("${add(state.x.misspelt, 1)}")", "value: there is no such list"},
+        {R"("${params.most + 1}")", "value: a number is out of range"},
+        {R"("${-params.most - 2}")", "value: a number is out of range"},
+        {R"("${params.most * -2}")", "value: a number is out of range"},
+        {R"("${-(-params.most - 1)}")", "value: a number is out of range"},
+        {R"({"$each": "${params.most}"})", "value: cannot repeat 9223372036854775807 times, only up to 1000"},
+        {R"({"$each": 1001})", "value: cannot repeat 1001 times"},
     };
     for (const auto& fault : cases) {
-        EXPECT_THAT([&] { evaluate(fault.first); }, ThrowsMessage<DataError>(HasSubstr(fault.second)));
+        EXPECT_THAT(
+            [&] {
+                evaluate(fault.first, {{"most", INT64_MAX}});
+            },
+            ThrowsMessage<DataError>(HasSubstr(fault.second)));
     }
 }
 
@@ -100,6 +112,13 @@ TEST_F(SampleFriends, ARemarkShowsEverywhereUntilItIsCleared) {
     EXPECT_EQ(api_.inputOf("FriendResult/indexNuv").map("extraInitMap").map("userInfo").text("name"), "同桌");
     post("setRemark", {{"remoteId", "u2"}, {"remark", ""}});
     EXPECT_EQ(friends().array("list").map(1).map("userinfo").text("name"), "苏念");
+}
+
+TEST(SampleData, NumbersOutOfReachInARequestAreFaultsOfTheData) {
+    Api api(HOST);
+    EXPECT_THROW(api.answer("/ext2/kovira/group/memberList", {{"page", INT64_MAX}}), DataError);
+    EXPECT_THROW(api.answer("/sample/memory/create", {{"selectedUserInfos", 20'000'000}}), DataError);
+    EXPECT_EQ(api.answer("/ext2/kovira/group/memberList", {{"page", 2}}).integer("ec", -1), 0);
 }
 
 TEST(SampleData, EveryInputAndReplyCanBeGiven) {

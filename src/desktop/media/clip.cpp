@@ -7,38 +7,15 @@
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <algorithm>
-#include <array>
 #include <chrono>
-#include <string_view>
 
+#include "desktop/media/clip_format.h"
 #include "desktop/media/media_library.h"
 
 namespace kovira::desktop {
 namespace {
 
 constexpr std::chrono::seconds OPENING_TIMEOUT{10};
-
-std::string_view withoutId3Tag(std::string_view bytes) {
-    constexpr std::size_t SIZE_OFFSET = 6;
-    constexpr std::size_t HEADER_SIZE = 10;
-    if (!bytes.starts_with("ID3") || bytes.size() < HEADER_SIZE) return bytes;
-
-    std::size_t size = 0;
-    for (const char digit : bytes.substr(SIZE_OFFSET, HEADER_SIZE - SIZE_OFFSET)) {
-        size = size << 7 | (digit & 0x7f);
-    }
-    return bytes.substr(std::min(bytes.size(), HEADER_SIZE + size));
-}
-
-/// FFmpeg also takes playlists, and would open whatever files and addresses they name.
-bool isSelfContained(std::string_view file) {
-    // WAV, Ogg, FLAC, CAF, AMR, WebM, and a frame of MP3 or AAC.
-    constexpr std::array SIGNATURES{"RIFF", "OggS", "fLaC", "caff", "#!AMR", "\x1a\x45\xdf\xa3", "\xff"};
-    const std::string_view bytes = withoutId3Tag(file);
-    const bool isMp4 = bytes.starts_with('\0') && bytes.size() > 4 && bytes.substr(4).starts_with("ftyp");
-    return isMp4 || std::ranges::any_of(SIGNATURES, [&](const char* start) { return bytes.starts_with(start); });
-}
 
 /// Playing through an output that has no device crashes.
 bool canBeHeard() {

@@ -1,5 +1,7 @@
 #include "desktop/media/players.h"
 
+#include <QPointer>
+
 #include "desktop/media/frosted_glass.h"
 #include "desktop/media/sound_player.h"
 #include "desktop/media/svga/decoder.h"
@@ -8,6 +10,17 @@
 #include "desktop/network/fetcher.h"
 
 namespace kovira::desktop {
+
+Players::Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures)
+    : fetcher_(fetcher), scheduler_(scheduler), pictures_(pictures) {
+    // A crafted file can take long to decode, and one at a time leaves the other cores to the pictures.
+    decoders_.setMaxThreadCount(1);
+}
+
+Players::~Players() {
+    decoders_.clear();
+    decoders_.waitForDone();
+}
 
 std::shared_ptr<VideoNode> Players::makeVideoNode() {
     return std::make_shared<VideoPlayer>(fetcher_, scheduler_);
@@ -28,9 +41,31 @@ std::shared_ptr<Sound> Players::playSound(const std::string& url, Sound::Listene
 }
 
 void Players::loadMovie(const std::string& url, MovieCompletion completion) {
-    fetcher_.fetch(url, [completion = std::move(completion)](const std::optional<QByteArray>& bytes) {
-        completion(bytes ? svga::decode(bytes->toStdString()) : nullptr);
+    fetcher_.fetch(url, [this, alive = QPointer(&inbox_),
+                         completion = std::move(completion)](const std::optional<QByteArray>& bytes) mutable {
+        if (!alive) return;
+        if (bytes) {
+            decodeInBackground(*bytes, std::move(completion));
+        } else {
+            completion(nullptr);
+        }
     });
+}
+
+void Players::decodeInBackground(const QByteArray& bytes, MovieCompletion completion) {
+    const int decoding = ++lastDecoding_;
+    decodings_.emplace(decoding, Decoding{std::move(completion), scheduler_.beginWork()});
+    decoders_.start([this, decoding, bytes] {
+        std::shared_ptr<const SvgaMovie> movie =
+            svga::decode({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+        QMetaObject::invokeMethod(&inbox_, [this, decoding, movie = std::move(movie)] { answer(decoding, movie); });
+    });
+}
+
+void Players::answer(int decoding, std::shared_ptr<const SvgaMovie> movie) {
+    auto finished = decodings_.extract(decoding);
+    scheduler_.post(
+        [completion = std::move(finished.mapped().completion), movie = std::move(movie)] { completion(movie); });
 }
 
 }  // namespace kovira::desktop

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QObject>
+#include <QThreadPool>
+#include <map>
+
 #include "host/media/media.h"
+#include "host/shell/scheduler.h"
 
 namespace kovira {
 class PictureSource;
-class Scheduler;
 }  // namespace kovira
 
 namespace kovira::desktop {
@@ -12,10 +16,12 @@ namespace kovira::desktop {
 class Fetcher;
 
 /// Video, sound, blur and animations on Qt. All that it is given must outlive what it makes.
+///
+/// Animations are decoded off the UI thread. Those still decoding when the players go are never answered.
 class Players final : public Media {
 public:
-    Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures)
-        : fetcher_(fetcher), scheduler_(scheduler), pictures_(pictures) {}
+    Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures);
+    ~Players() override;
 
     std::shared_ptr<VideoNode> makeVideoNode() override;
     std::shared_ptr<GlassNode> makeGlassNode() override;
@@ -24,9 +30,23 @@ public:
     void loadMovie(const std::string& url, MovieCompletion completion) override;
 
 private:
+    /// Kept on the UI thread: the decoders see only the bytes.
+    struct Decoding {
+        MovieCompletion completion;
+        Scheduler::Work work;
+    };
+
+    void decodeInBackground(const QByteArray& bytes, MovieCompletion completion);
+    void answer(int decoding, std::shared_ptr<const SvgaMovie> movie);
+
     Fetcher& fetcher_;
     Scheduler& scheduler_;
     PictureSource& pictures_;
+    std::map<int, Decoding> decodings_;
+    int lastDecoding_ = 0;
+    /// Receives the decoders' results on the UI thread. Those still on their way are dropped with it.
+    QObject inbox_;
+    QThreadPool decoders_;
 };
 
 }  // namespace kovira::desktop

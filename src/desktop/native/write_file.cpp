@@ -1,13 +1,26 @@
 #include "desktop/native/write_file.h"
 
+#include <QDir>
 #include <QSaveFile>
 #include <iostream>
 
 namespace kovira::desktop {
 
+namespace {
+
+/// Makes the folders that are missing on the way, for the owner only. A failure shows when the file is opened.
+void makeFolders(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (folder.empty() || std::filesystem::exists(folder, error)) return;
+    makeFolders(folder.parent_path());
+    QDir().mkdir(QString::fromStdString(folder.string()),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+
 bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::error_code shownByOpening;
-    std::filesystem::create_directories(path.parent_path(), shownByOpening);
+    makeFolders(path.parent_path());
 
     QSaveFile file(QString::fromStdString(path.string()));
     if (file.open(QIODevice::WriteOnly)) {

@@ -99,7 +99,10 @@ void Network::fetch(const std::string& url, Fetcher::Completion completion) {
     if (isWebAddress(address)) {
         QNetworkRequest get(QString::fromStdString(address));
         get.setTransferTimeout(static_cast<int>(options_.timeout.count()));
-        receive(request, manager_->get(get), MAX_FILE_BYTES, succeeded);
+        QNetworkReply* reply = manager_->get(get);
+        // On real time, which off screen too goes on while a request is out.
+        QTimer::singleShot(options_.fetchDeadline, reply, &QNetworkReply::abort);
+        receive(request, reply, MAX_FILE_BYTES, succeeded);
     } else {
         const auto path = fileInside(options_.ownFolder, address);
         finish(request, path ? readFile(*path) : std::nullopt);

@@ -32,6 +32,8 @@ public:
         std::filesystem::path ownFolder;
         /// How long a post may take in all, and how long a fetch may stand still.
         std::chrono::milliseconds timeout = std::chrono::seconds(15);
+        /// How long a fetch may take in all, for a server can keep one from standing still for ever.
+        std::chrono::milliseconds fetchDeadline = std::chrono::seconds(60);
     };
 
     Network(Scheduler& scheduler, Options options);

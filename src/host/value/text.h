@@ -5,6 +5,9 @@
 
 namespace kovira {
 
+/// The text with each piece that is not UTF-8 replaced by U+FFFD, piece by piece as Unicode recommends.
+std::string validUtf8(std::string_view text);
+
 /// The length of a UTF-8 text in characters.
 int characterCount(std::string_view text);
 

@@ -25,7 +25,7 @@ bool InputNode::hasFocus() const {
 }
 
 void InputNode::edit(std::string_view text) {
-    std::string typed(text);
+    std::string typed = validUtf8(text);
     std::erase_if(typed, [this](char byte) { return !canType(options_.keyboard, byte); });
     setText(options_.maxLength > 0 ? firstCharacters(typed, options_.maxLength) : typed);
 }
@@ -47,8 +47,10 @@ InputNode::Options& InputNode::changeOptions() {
 }
 
 void InputNode::setText(std::string_view text) {
-    if (text == text_) return;
-    text_ = text;
+    // Else stray bytes would count as no characters, and slip past the length cap.
+    std::string valid = validUtf8(text);
+    if (valid == text_) return;
+    text_ = std::move(valid);
     invalidateLayout();
     if (callbacks_.change) runCallback(std::bind_front(callbacks_.change, text_));
 }

@@ -35,7 +35,7 @@ public:
     const std::string& text() const { return text_; }
     bool hasFocus() const;
 
-    /// The user made this of the text. It is held to the length cap and to what the keyboard can type.
+    /// The user made this of the text. It is made UTF-8, and held to the length cap and to what the keyboard can type.
     void edit(std::string_view text);
     void pressReturn();
     /// Called by the keyboard when it comes to this input or leaves it.
@@ -43,6 +43,7 @@ public:
 
     Options& changeOptions();
     Callbacks& changeCallbacks() { return callbacks_; }
+    /// Replaces what is not UTF-8.
     void setText(std::string_view text);
     void focus();
     void unfocus();

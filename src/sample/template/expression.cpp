@@ -24,6 +24,30 @@ Value onIntegers(const Formula& left, const Formula& right, const Scope& scope) 
     return Function()(toInteger(left(scope)), toInteger(right(scope)));
 }
 
+using Checked = bool (*)(std::int64_t, std::int64_t, std::int64_t*);
+
+constexpr Checked ADD = [](std::int64_t a, std::int64_t b, std::int64_t* sum) {
+    return __builtin_add_overflow(a, b, sum);
+};
+constexpr Checked SUBTRACT = [](std::int64_t a, std::int64_t b, std::int64_t* difference) {
+    return __builtin_sub_overflow(a, b, difference);
+};
+constexpr Checked MULTIPLY = [](std::int64_t a, std::int64_t b, std::int64_t* product) {
+    return __builtin_mul_overflow(a, b, product);
+};
+
+/// Numbers come from requests too, and one out of range fails the reply rather than wrap around.
+std::int64_t inRange(Checked operation, std::int64_t a, std::int64_t b) {
+    std::int64_t result = 0;
+    if (operation(a, b, &result)) throw ExpressionError("a number is out of range");
+    return result;
+}
+
+template <Checked OPERATION>
+Value checked(const Formula& left, const Formula& right, const Scope& scope) {
+    return inRange(OPERATION, toInteger(left(scope)), toInteger(right(scope)));
+}
+
 template <class Function>
 Value divide(const Formula& left, const Formula& right, const Scope& scope) {
     const std::int64_t divisor = toInteger(right(scope));
@@ -53,9 +77,9 @@ constexpr Operator OPERATORS[] = {
     {">=", 3, onIntegers<std::greater_equal<>>},
     {"<", 3, onIntegers<std::less<>>},
     {">", 3, onIntegers<std::greater<>>},
-    {"+", 4, onIntegers<std::plus<>>},
-    {"-", 4, onIntegers<std::minus<>>},
-    {"*", 5, onIntegers<std::multiplies<>>},
+    {"+", 4, checked<ADD>},
+    {"-", 4, checked<SUBTRACT>},
+    {"*", 5, checked<MULTIPLY>},
     {"/", 5, divide<std::divides<>>},
     {"%", 5, divide<std::modulus<>>},
 };
@@ -111,7 +135,9 @@ private:
 
     Formula unary() {
         if (accept("!")) return [operand = unary()](const Scope& scope) { return !isTrue(operand(scope)); };
-        if (accept("-")) return [operand = unary()](const Scope& scope) { return -toInteger(operand(scope)); };
+        if (accept("-")) {
+            return [operand = unary()](const Scope& scope) { return inRange(SUBTRACT, 0, toInteger(operand(scope))); };
+        }
         Formula owner = primary();
         while (Formula key = memberKey()) {
             owner = [owner = std::move(owner), key = std::move(key)](const Scope& scope) {

@@ -1,5 +1,6 @@
 #include "sample/template/template.h"
 
+#include <string>
 #include <vector>
 
 #include "host/value/json.h"
@@ -11,6 +12,8 @@ namespace kovira::sample {
 namespace {
 
 constexpr std::string_view OPENING = "${";
+/// Far more than any data file repeats, and few enough that a count from a request cannot wear the server out.
+constexpr std::int64_t MOST_REPEATS = 1000;
 
 struct Member {
     std::string key;
@@ -83,6 +86,10 @@ Formula compileList(const Source& source) {
 Array itemsOf(const Value& value) {
     const auto count = value.asInteger();
     if (!count) return toList(value);
+    if (*count > MOST_REPEATS) {
+        throw ExpressionError("cannot repeat " + std::to_string(*count) + " times, only up to " +
+                              std::to_string(MOST_REPEATS));
+    }
     Array numbers;
     while (numbers.size() < *count) {
         numbers.add(numbers.size() + 1);

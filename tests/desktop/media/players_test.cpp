@@ -8,8 +8,10 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUdpSocket>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -241,6 +243,22 @@ TEST_F(AudioTest, SaysNoMoreOfAClipThatIsReplacedResetBrokenOrClosed) {
     EXPECT_THAT(log, ElementsAre("started", "started", "started"));
 }
 
+TEST_F(AudioTest, ListensOnNoPortThatTheClipNames) {
+    QUdpSocket free;
+    free.bind(QHostAddress::LocalHost);
+    const std::string port = std::to_string(free.localPort());
+    free.close();
+    // A session description, which a leading byte of sync used to pass for a sound.
+    files["/session.mp3"] = QByteArray::fromStdString("\xffv=0\nc=IN IP4 127.0.0.1\nm=audio " + port + " RTP/AVP 0\n");
+
+    player.src("/session.mp3").play();
+    scheduler.advance(0);
+    passRealTime(200ms);
+    EXPECT_TRUE(free.bind(QHostAddress::LocalHost, std::stoi(port), QAbstractSocket::DontShareAddress));
+    pass();
+    EXPECT_THAT(log, IsEmpty());
+}
+
 TEST_F(PlayersTest, AnAnimationLoopsUntilItIsStoppedOrRemoved) {
     SvgaView view(page);
     page.window().add(view.fillParent());
@@ -264,6 +282,32 @@ TEST_F(PlayersTest, AnAnimationLoopsUntilItIsStoppedOrRemoved) {
     view.start().removeFromParent();
     pass(1);
     EXPECT_EQ(scheduler.nextDue(), std::nullopt);
+}
+
+TEST_F(PlayersTest, AnAnimationIsDecodedAwayFromTheUiThreadAndHandedOverOnIt) {
+    std::vector<std::thread::id> answers;
+    const auto answer = [&](const std::shared_ptr<const SvgaMovie>& movie) {
+        EXPECT_TRUE(movie);
+        answers.push_back(std::this_thread::get_id());
+    };
+    players.loadMovie("/extract.svga", answer);
+    // The fetch completes, and the decoding begins.
+    scheduler.advance(0);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_TRUE(scheduler.hasWork());
+    pass();
+    EXPECT_THAT(answers, ElementsAre(std::this_thread::get_id()));
+
+    // Those that are still decoding when the players go are never answered.
+    Fetcher& fetcher = *this;
+    auto gone = std::make_unique<Players>(fetcher, scheduler, pictures);
+    gone->loadMovie("/extract.svga", answer);
+    scheduler.advance(0);
+    gone.reset();
+    EXPECT_FALSE(scheduler.hasWork());
+    passRealTime(10ms);
+    pass();
+    EXPECT_EQ(answers.size(), 1);
 }
 
 TEST_F(PlayersTest, GlassBlursItsLatestPicture) {

@@ -130,6 +130,36 @@ TEST(SvgaMovie, PaintsShapesAndKeepsThemForLaterFrames) {
     EXPECT_EQ(render(content, 2).pixel(20, 1), NOTHING);
 }
 
+TEST(SvgaMovie, PaintsOnlySoMuchOfAFrame) {
+    const auto filled = [](const std::string& outline) { return nested(5, nested(2, nested(1, outline)) + RED_FILL); };
+    const auto times = [](const std::string& piece, int count) {
+        std::string pieces;
+        for (int n = 0; n < count; ++n) {
+            pieces += piece;
+        }
+        return pieces;
+    };
+    const std::string dot = filled("M0 0H1V1H0Z");
+    const std::string right = filled("M50 0H100V100H50Z");
+    // Each side of the square is an element of its path.
+    const std::string longLeft = filled("M0 0" + times("H50V100H0V0", MOST_PATH_ELEMENTS / 4));
+    // So finely dashed that its dashes are more than the pieces that are left.
+    const float dash = 50.0F / MOST_PIECES;
+    const std::string dashes = nested(2, reals({1, 0, 0, 1})) + reals({1}, 3) + reals({dash, dash}, 7);
+    const std::string fineLine = nested(5, nested(2, nested(1, "M0 50H100")) + nested(10, dashes));
+    const std::string content = sprite(opaqueFrame(times(dot, MOST_PIECES - 1) + right) +
+                                       opaqueFrame(times(dot, MOST_PIECES) + right) + opaqueFrame(longLeft + right)) +
+                                sprite(opaqueFrame("") + opaqueFrame("") + opaqueFrame(fineLine));
+
+    EXPECT_EQ(render(content, 0).pixel(75, 50), RED);
+    const QImage second = render(content, 1);
+    EXPECT_EQ(second.pixel(0, 0), RED);
+    EXPECT_EQ(second.pixel(75, 50), NOTHING);
+    const QImage third = render(content, 2);
+    EXPECT_EQ(third.pixel(75, 50), RED);
+    EXPECT_EQ(third.copy(0, 45, 50, 10), render("").copy(0, 45, 50, 10));
+}
+
 TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
     std::string endlessFrames;
     while (endlessFrames.size() < 500'000) {

@@ -50,6 +50,15 @@ TEST_F(Stores, TheAvatarMovesWithTheMediaHost) {
     EXPECT_EQ(startAt("http://localhost:3").profile(), withAvatar("http://localhost:22/me.png"));
 }
 
+TEST_F(Stores, TheirFoldersAreTheOwnersAlone) {
+    StandIns({.storeFolder = folder / "deeper"}).deviceStore().put("seen", true);
+    for (const auto& made : {folder, folder / "deeper"}) {
+        EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
+    }
+    EXPECT_EQ(std::filesystem::status(folder / "deeper/device.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(Stores, AUserIdCannotNameAnotherFolder) {
     StandIns app({.storeFolder = folder, .profile = user("/../../outside")});
     app.userStore().put("key", 1);

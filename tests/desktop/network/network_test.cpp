@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -40,8 +41,8 @@ protected:
         start(10s);
     }
 
-    void start(std::chrono::milliseconds timeout) {
-        network.emplace(scheduler, Network::Options{url("/app/"), root / "own", timeout});
+    void start(std::chrono::milliseconds timeout, std::chrono::milliseconds fetchDeadline = 60s) {
+        network.emplace(scheduler, Network::Options{url("/app/"), root / "own", timeout, fetchDeadline});
     }
 
     std::string url(const std::string& path) const {
@@ -138,6 +139,17 @@ TEST_F(NetworkTest, GivesUpOnASilentServer) {
     start(100ms);
     EXPECT_EQ(post(url("/silent")), std::nullopt);
     EXPECT_EQ(fetch(url("/silent")), std::nullopt);
+}
+
+TEST_F(NetworkTest, GivesUpOnAFetchThatNeverStandsStillButTakesTooLong) {
+    start(200ms, 300ms);
+    QTimer drip;
+    answer = [&drip](QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n");
+        QObject::connect(&drip, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
+        drip.start(20ms);
+    };
+    EXPECT_EQ(fetch(url("/slow.png")), std::nullopt);
 }
 
 TEST_F(NetworkTest, PostsInTheClearOnlyToThisMachineAndNeverThroughAProxy) {

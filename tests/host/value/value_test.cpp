@@ -54,6 +54,22 @@ TEST(Json, MalformedOrAbsurdlyDeepTextHasNoValue) {
 TEST(Text, CountsCharactersAndEncodesForUrls) {
     EXPECT_EQ(characterCount("a小😀"), 3);
     EXPECT_EQ(firstCharacters("a小😀", 2), "a小");
+    const std::pair<std::string, std::string> repairs[] = {
+        {"a小😀", "a小😀"},
+        {"\x80\x80"
+         "a\xff",
+         "��a�"},
+        // A character cut short is one fault; overlong forms, surrogates and what lies beyond U+10FFFF are a fault a
+        // byte.
+        {"\xe5\xb0", "�"},
+        {"\xf0\x9f\x98x", "�x"},
+        {"\xc0\xaf\xe0\x80\xaf", "�����"},
+        {"\xed\xa0\x80", "���"},
+        {"\xf4\x90\x80\x80", "����"},
+    };
+    for (const auto& [text, valid] : repairs) {
+        EXPECT_EQ(validUtf8(text), valid) << text;
+    }
     EXPECT_EQ(percentEncode("a&b=小 ~"), "a%26b%3D%E5%B0%8F%20~");
     EXPECT_EQ(percentDecode("a%26%E5%B0%8F%zz%4"), "a&小%zz%4");
 }

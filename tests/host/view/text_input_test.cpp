@@ -34,6 +34,15 @@ TEST(TextInputs, HoldTheUserToTheLengthCapAndTheKeyboard) {
     input.keyboard(KeyboardKind::Number);
     node.edit("1a 2三34");
     EXPECT_EQ(input.text(), "123");
+
+    // Stray bytes, typed or set, are characters like any other.
+    input.keyboard(KeyboardKind::Text);
+    node.edit(
+        "a\x80\x80\x80\x80"
+        "b");
+    EXPECT_EQ(input.text(), "a��");
+    input.text("\xff\xe5\xb0");
+    EXPECT_EQ(input.text(), "��");
 }
 
 TEST(TextInputs, TakeTheFocusOnArrivalOrByATapAndLoseItOnLeaving) {

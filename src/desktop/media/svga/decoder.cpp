@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -123,12 +125,22 @@ QPen readStroke(const Message& style) {
     return pen;
 }
 
+/// About how many dashes the pen cuts the path into. Qt measures dashes and gaps in stroke widths.
+int dashesOf(const QPainterPath& path, const QPen& pen) {
+    if (pen.style() != Qt::CustomDashLine) return 0;
+    const QList<qreal> pattern = pen.dashPattern();
+    const double period = (pattern.value(0) + pattern.value(1)) * pen.widthF();
+    return static_cast<int>(std::min<double>(std::ceil(path.length() / period), INT_MAX / 2));
+}
+
 Shape readShape(const Message& shape) {
     const Message style = shape.message(ShapeStyle);
-    return {.path = readOutline(shape),
-            .fill = style.has(StyleFill) ? QBrush(readColor(style.message(StyleFill))) : QBrush(),
-            .stroke = readStroke(style),
-            .transform = readTransform(shape, ShapeTransform)};
+    Shape read{.path = readOutline(shape),
+               .fill = style.has(StyleFill) ? QBrush(readColor(style.message(StyleFill))) : QBrush(),
+               .stroke = readStroke(style),
+               .transform = readTransform(shape, ShapeTransform)};
+    read.dashes = dashesOf(read.path, read.stroke);
+    return read;
 }
 
 /// Reads the parts of a movie that can grow, and keeps them within the limits.

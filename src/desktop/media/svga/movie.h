@@ -17,6 +17,8 @@ struct Shape {
     QBrush fill;
     QPen stroke{Qt::NoPen};
     QTransform transform;
+    /// About how many the stroke is cut into, if it is dashed.
+    int dashes = 0;
 };
 
 /// How one sprite looks at one moment.
