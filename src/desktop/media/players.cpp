@@ -10,17 +10,15 @@
 #include "desktop/network/fetcher.h"
 
 namespace kovira::desktop {
+namespace {
+
+/// A crafted file can take long to decode, and one at a time leaves the other cores to the pictures.
+constexpr int DECODER_THREADS = 1;
+
+}  // namespace
 
 Players::Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures)
-    : fetcher_(fetcher), scheduler_(scheduler), pictures_(pictures) {
-    // A crafted file can take long to decode, and one at a time leaves the other cores to the pictures.
-    decoders_.setMaxThreadCount(1);
-}
-
-Players::~Players() {
-    decoders_.clear();
-    decoders_.waitForDone();
-}
+    : fetcher_(fetcher), scheduler_(scheduler), pictures_(pictures), decoders_(DECODER_THREADS) {}
 
 std::shared_ptr<VideoNode> Players::makeVideoNode() {
     return std::make_shared<VideoPlayer>(fetcher_, scheduler_);
@@ -41,7 +39,7 @@ std::shared_ptr<Sound> Players::playSound(const std::string& url, Sound::Listene
 }
 
 void Players::loadMovie(const std::string& url, MovieCompletion completion) {
-    fetcher_.fetch(url, [this, alive = QPointer(&inbox_),
+    fetcher_.fetch(url, [this, alive = QPointer(&decoders_),
                          completion = std::move(completion)](const std::optional<QByteArray>& bytes) mutable {
         if (!alive) return;
         if (bytes) {
@@ -55,11 +53,11 @@ void Players::loadMovie(const std::string& url, MovieCompletion completion) {
 void Players::decodeInBackground(const QByteArray& bytes, MovieCompletion completion) {
     const int decoding = ++lastDecoding_;
     decodings_.emplace(decoding, Decoding{std::move(completion), scheduler_.beginWork()});
-    decoders_.start([this, decoding, bytes] {
-        std::shared_ptr<const SvgaMovie> movie =
-            svga::decode({bytes.constData(), static_cast<std::size_t>(bytes.size())});
-        QMetaObject::invokeMethod(&inbox_, [this, decoding, movie = std::move(movie)] { answer(decoding, movie); });
-    });
+    decoders_.run(
+        [bytes] {
+            return svga::decode({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+        },
+        [this, decoding](const std::shared_ptr<const SvgaMovie>& movie) { answer(decoding, movie); });
 }
 
 void Players::answer(int decoding, std::shared_ptr<const SvgaMovie> movie) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QObject>
-#include <QThreadPool>
 #include <map>
 
+#include "desktop/background.h"
 #include "host/media/media.h"
 #include "host/shell/scheduler.h"
 
@@ -21,7 +20,6 @@ class Fetcher;
 class Players final : public Media {
 public:
     Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures);
-    ~Players() override;
 
     std::shared_ptr<VideoNode> makeVideoNode() override;
     std::shared_ptr<GlassNode> makeGlassNode() override;
@@ -44,9 +42,7 @@ private:
     PictureSource& pictures_;
     std::map<int, Decoding> decodings_;
     int lastDecoding_ = 0;
-    /// Receives the decoders' results on the UI thread. Those still on their way are dropped with it.
-    QObject inbox_;
-    QThreadPool decoders_;
+    Background decoders_;
 };
 
 }  // namespace kovira::desktop

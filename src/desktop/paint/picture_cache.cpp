@@ -37,14 +37,7 @@ QImage decode(QByteArray bytes) {
 }  // namespace
 
 PictureCache::PictureCache(Fetcher& fetcher, Scheduler& scheduler, std::size_t capacityInBytes)
-    : fetcher_(fetcher), scheduler_(scheduler), pictures_(capacityInBytes) {
-    decoders_.setMaxThreadCount(DECODER_THREADS);
-}
-
-PictureCache::~PictureCache() {
-    decoders_.clear();
-    decoders_.waitForDone();
-}
+    : fetcher_(fetcher), scheduler_(scheduler), pictures_(capacityInBytes), decoders_(DECODER_THREADS) {}
 
 std::shared_ptr<const Picture> PictureCache::cached(const std::string& url) {
     const auto* picture = pictures_.find(url);
@@ -61,7 +54,7 @@ void PictureCache::load(const std::string& url, Completion completion) {
     load->second.completions.push_back(std::move(completion));
     if (!isFirst) return;
 
-    fetcher_.fetch(url, [this, alive = QPointer(&inbox_), url](const std::optional<QByteArray>& bytes) {
+    fetcher_.fetch(url, [this, alive = QPointer(&decoders_), url](const std::optional<QByteArray>& bytes) {
         if (!alive) return;
         if (bytes) {
             decodeInBackground(url, *bytes);
@@ -72,9 +65,7 @@ void PictureCache::load(const std::string& url, Completion completion) {
 }
 
 void PictureCache::decodeInBackground(const std::string& url, const QByteArray& bytes) {
-    decoders_.start([this, url, bytes] {
-        QMetaObject::invokeMethod(&inbox_, [this, url, image = decode(bytes)] { finish(url, image); });
-    });
+    decoders_.run([bytes] { return decode(bytes); }, [this, url](const QImage& image) { finish(url, image); });
 }
 
 void PictureCache::finish(const std::string& url, const QImage& image) {

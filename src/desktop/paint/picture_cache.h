@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QObject>
-#include <QThreadPool>
 #include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "desktop/background.h"
 #include "desktop/paint/lru_cache.h"
 #include "host/shell/scheduler.h"
 #include "host/view/picture.h"
@@ -25,7 +24,6 @@ public:
     static constexpr int LONGEST_SIDE = 2048;
 
     PictureCache(Fetcher& fetcher, Scheduler& scheduler, std::size_t capacityInBytes = DEFAULT_CAPACITY_BYTES);
-    ~PictureCache() override;
 
     std::shared_ptr<const Picture> cached(const std::string& url) override;
     void load(const std::string& url, Completion completion) override;
@@ -47,9 +45,7 @@ private:
     Scheduler& scheduler_;
     LruCache<std::string, std::shared_ptr<const Picture>> pictures_;
     std::map<std::string, Load> loads_;
-    /// Receives the decoders' results on the UI thread. Those still on their way are dropped with it.
-    QObject inbox_;
-    QThreadPool decoders_;
+    Background decoders_;
 };
 
 }  // namespace kovira::desktop
