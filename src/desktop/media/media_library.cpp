@@ -1,9 +1,11 @@
 #include "desktop/media/media_library.h"
 
-#include <QLibrary>
-#include <QLibraryInfo>
 #include <QString>
 #include <mutex>
+
+extern "C" {
+#include <libavutil/log.h>
+}
 
 namespace kovira::desktop {
 namespace {
@@ -16,22 +18,14 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     if (!isPlainDebug && !text.contains(u"No RHI backend")) nextHandler(type, context, text);
 }
 
-void silenceFFmpeg() {
-    constexpr int QUIET = -8;
-    // Asking the plug-in finds the very FFmpeg that it was linked with.
-    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/multimedia/libffmpegmediaplugin";
-    if (const auto setLevel = QLibrary::resolve(plugin, "av_log_set_level")) {
-        reinterpret_cast<void (*)(int)>(setLevel)(QUIET);
-    }
-}
-
 }  // namespace
 
 void quietenMediaLibrary() {
     static std::once_flag once;
     std::call_once(once, [] {
         nextHandler = qInstallMessageHandler(filterMessage);
-        silenceFFmpeg();
+        // The very FFmpeg that the plug-in uses.
+        av_log_set_level(AV_LOG_QUIET);
     });
 }
 
