@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                      story.wait(0.2);
                      story.tap("苏念");
                  },
-             .act = [](Story& story) { story.tap("完成"); },
-             .again = [](Story& story) { story.tap("完成"); }},
+             .act = tappingOn("完成"),
+             .again = tappingOn("完成")},
         Call{.name = "AwardShown", .path = "/ext/kovira/home/popShow", .steps = opening("SchoolAward/indexNuv")},
         Call{.name = "FriendSlotPromptShown",
              .path = "/ext/kovira/home/popShow",

@@ -18,14 +18,6 @@ Story::Steps profileOf(std::string userId, std::vector<std::string> taps = {}) {
     };
 }
 
-Story::Steps tappingAgain(std::vector<std::string> names) {
-    return [names = std::move(names)](Story& story) {
-        for (const std::string& name : names) {
-            story.tap(name);
-        }
-    };
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Profile, NoAnswer,
     testing::Values(
@@ -42,28 +34,28 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "SendRequest",
              .path = "/ext/kovira/relation/acceptRecommend",
              .steps = profileOf("u9", {"添加朋友"}),
-             .again = tappingAgain({"添加朋友"})},
+             .again = tappingOn("添加朋友")},
         Call{.name = "Accept",
              .path = "/ext/kovira/relation/accept",
              .steps = profileOf("u7", {"同意申请"}),
-             .again = tappingAgain({"同意申请"})},
+             .again = tappingOn("同意申请")},
         Call{.name = "Refuse",
              .path = "/ext/kovira/relation/refuse",
              .steps = profileOf("u7", {MORE, "忽略"}),
              .platform = Platform::Android,
-             .again = tappingAgain({MORE, "忽略"})},
+             .again = tappingOn(MORE, "忽略")},
         Call{.name = "Report",
              .path = "/ext/kovira/relation/report",
              .steps = profileOf("u2", {MORE, "举报朋友"}),
-             .again = tappingAgain({MORE, "举报朋友"})},
+             .again = tappingOn(MORE, "举报朋友")},
         Call{.name = "EndFriendship",
              .path = "/ext/kovira/relation/broken",
              .steps = profileOf("u2", {MORE, "解除朋友关系", "确认"}),
-             .again = tappingAgain({MORE, "解除朋友关系", "确认"})},
+             .again = tappingOn(MORE, "解除朋友关系", "确认")},
         Call{.name = "Nudge",
              .path = "/ext2/kovira/feed/recallFriend",
              .steps = profileOf("u2", {"催TA更新"}),
-             .again = tappingAgain({"催TA更新"})},
+             .again = tappingOn("催TA更新")},
         Call{.name = "PostPicker",
              .path = "/ext/kovira/feed/search",
              .steps = opening("KVCameraImageListPage/index"),
@@ -84,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(PostInteraction, NoAnswer,
                                                       story.tap("完成");
                                                   },
                                               .platform = Platform::Android,
-                                              .again = tappingAgain({"完成"})},
+                                              .again = tappingOn("完成")},
                                          Call{.name = "SchoolLikes",
                                               .path = "/ext2/kovira/feed/like/listV2",
                                               .steps = opening("SchoolLikeList/indexNuv")}),

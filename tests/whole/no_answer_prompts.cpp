@@ -33,14 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "Urge",
              .path = "/ext2/kovira/feed/recallFriend",
              .steps = tapping("urgepublish/indexNuv", {"苏念", "戳ta更新"}),
-             .again = [](Story& story) { story.tap("戳ta更新"); }},
+             .again = tappingOn("戳ta更新")},
         Call{.name = "PublicSheetShown",
              .path = "/ext/kovira/home/popShow",
              .steps = opening("PublicFeedDialog/indexNuv")},
         Call{.name = "MakePublic",
              .path = "/ext2/kovira/feed/setPublic",
              .steps = tapping("PublicFeedDialog/indexNuv", {"最近三个月"}),
-             .again = [](Story& story) { story.tap("最近三个月"); }}),
+             .again = tappingOn("最近三个月")}),
     nameOf);
 
 INSTANTIATE_TEST_SUITE_P(Guides, NoAnswer,

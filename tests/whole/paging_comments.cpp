@@ -38,38 +38,23 @@ Map reply(Page page, const Map& params) {
     return ok(Map{{"list", list}, {"remain", page == Page::Last ? 0 : 1}, {"transmit", transmit}, {"total", 9}});
 }
 
+const PagedList COMMENTS{.name = "Comments",
+                         .path = "/ext2/kovira/feed/comment/list",
+                         .steps = openingSheet({}),
+                         .reply = reply,
+                         .firstRow = FIRST_ROW,
+                         .lastRow = LAST_ROW,
+                         .olderAbove = true};
+const PagedList LIKES{.name = "Likes",
+                      .path = "/ext2/kovira/feed/like/listV3",
+                      .steps = openingSheet({{"gotolikeTab", 1}}),
+                      .reply = reply,
+                      .firstRow = FIRST_ROW,
+                      .lastRow = LAST_ROW,
+                      .olderAbove = true};
+
 INSTANTIATE_TEST_SUITE_P(CommentSheet, PagedLists,
-                         testing::Values(PagedList{.name = "CommentsIOS",
-                                                   .path = "/ext2/kovira/feed/comment/list",
-                                                   .steps = openingSheet({}),
-                                                   .reply = reply,
-                                                   .firstRow = FIRST_ROW,
-                                                   .lastRow = LAST_ROW,
-                                                   .olderAbove = true},
-                                         PagedList{.name = "CommentsAndroid",
-                                                   .path = "/ext2/kovira/feed/comment/list",
-                                                   .steps = openingSheet({}),
-                                                   .reply = reply,
-                                                   .firstRow = FIRST_ROW,
-                                                   .lastRow = LAST_ROW,
-                                                   .platform = Platform::Android,
-                                                   .olderAbove = true},
-                                         PagedList{.name = "LikesIOS",
-                                                   .path = "/ext2/kovira/feed/like/listV3",
-                                                   .steps = openingSheet({{"gotolikeTab", 1}}),
-                                                   .reply = reply,
-                                                   .firstRow = FIRST_ROW,
-                                                   .lastRow = LAST_ROW,
-                                                   .olderAbove = true},
-                                         PagedList{.name = "LikesAndroid",
-                                                   .path = "/ext2/kovira/feed/like/listV3",
-                                                   .steps = openingSheet({{"gotolikeTab", 1}}),
-                                                   .reply = reply,
-                                                   .firstRow = FIRST_ROW,
-                                                   .lastRow = LAST_ROW,
-                                                   .platform = Platform::Android,
-                                                   .olderAbove = true}),
-                         nameOf);
+                         testing::Values(COMMENTS, onAndroid(COMMENTS), LIKES, onAndroid(LIKES)), nameOf);
 
 }  // namespace
 }  // namespace kovira

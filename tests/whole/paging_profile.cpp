@@ -45,22 +45,19 @@ Map likePage(Page page, const Map& params) {
 }
 
 /// A friend's posts on the profile.
-PagedList profilePosts(std::string name, Platform platform) {
-    return {.name = std::move(name),
-            .path = "/ext2/kovira/feed/hisList",
-            .steps =
-                [](Story& story) {
-                    story.open("profile/indexNuv", {.urlParams = Map{{"remoteId", "u2"}}});
-                },
-            .reply = [](Page page, const Map& params) { return postPage(page, params, post); },
-            .firstRow = "first.jpg",
-            .lastRow = "last.jpg",
-            .platform = platform};
-}
+const PagedList PROFILE_POSTS{.name = "Posts",
+                              .path = "/ext2/kovira/feed/hisList",
+                              .steps =
+                                  [](Story& story) {
+                                      story.open("profile/indexNuv", {.urlParams = Map{{"remoteId", "u2"}}});
+                                  },
+                              .reply = [](Page page, const Map& params) { return postPage(page, params, post); },
+                              .firstRow = "first.jpg",
+                              .lastRow = "last.jpg"};
 
 INSTANTIATE_TEST_SUITE_P(
     Profile, PagedLists,
-    testing::Values(profilePosts("Posts", Platform::IOS), profilePosts("PostsOnAndroid", Platform::Android),
+    testing::Values(PROFILE_POSTS, onAndroid(PROFILE_POSTS),
                     PagedList{.name = "PostPicker",
                               .path = "/ext/kovira/feed/search",
                               .steps = opening("KVCameraImageListPage/index"),

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/page_test.h"
 
@@ -38,6 +39,16 @@ public:
 /// Opens an entry with its sample input, and does nothing more.
 inline Story::Steps opening(std::string entry) {
     return [entry = std::move(entry)](Story& story) { story.open(entry); };
+}
+
+/// Taps each name in turn, on the page as it stands.
+template <typename... Names>
+Story::Steps tappingOn(Names... names) {
+    return [names = std::vector<std::string>{std::string(names)...}](Story& story) {
+        for (const std::string& name : names) {
+            story.tap(name);
+        }
+    };
 }
 
 /// Opens an entry with its sample input, then taps each name in turn.

@@ -6,9 +6,7 @@
 namespace kovira {
 
 void Navigator::open(const Route& route, Animation animation) {
-    runtime_.after(0,
-                   [&shell = runtime_.shell(), asked = Route{route.pageName, route.param.clone(), route.rest.clone()},
-                    animation] { shell.open(asked, animation); });
+    runtime_.after(0, [&shell = runtime_.shell(), asked = route.clone(), animation] { shell.open(asked, animation); });
 }
 
 void Navigator::openAndClose(const Route& route, Animation animation) {

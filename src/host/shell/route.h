@@ -18,6 +18,8 @@ struct Route {
     static Route parse(std::string_view text);
     std::string toText() const;
     bool empty() const { return pageName.empty(); }
+    /// A route that shares no map with this one.
+    Route clone() const { return {pageName, param.clone(), rest.clone()}; }
 
     std::string pageName;
     Map param;

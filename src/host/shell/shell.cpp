@@ -56,7 +56,7 @@ Shell::~Shell() {
 
 std::weak_ptr<Window> Shell::open(const Route& route, Animation animation) {
     if (route.empty()) return {};
-    journal().routeOpened({route.pageName, route.param.clone(), route.rest.clone()});
+    journal().routeOpened(route.clone());
     if (const auto destination = catalogue_.resolve(route)) return launch(*destination, animation);
 
     const std::size_t count = windows().size();

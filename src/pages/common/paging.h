@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kovira {
 
 /// The one rule by which every paged list asks for more: it never stalls and never loops.
@@ -15,12 +17,20 @@ class Paging {
 public:
     static constexpr int MAX_FRUITLESS_PAGES = 10;
 
+    /// `hasMore`: whether a row near the end may ask before any page has said.
+    explicit Paging(bool hasMore = true) : hasMore_(hasMore) {}
+
     /// After a successful page. `movedOn`: it added rows, and its cursor differs from the one it was sent. Tells
     /// whether to ask for the next page at once, without waiting for a scroll.
     bool askAtOnceAfter(bool moreRemain, bool movedOn) {
         fruitlessPages_ = movedOn ? 0 : fruitlessPages_ + 1;
         hasMore_ = moreRemain && fruitlessPages_ < MAX_FRUITLESS_PAGES;
         return hasMore_ && !movedOn;
+    }
+    /// The same, for a list whose pages carry a cursor: a page moved on when it added rows, and `cursor`, the one it
+    /// handed back, differs from `sentCursor`, the one it was sent.
+    bool askAtOnceAfter(bool moreRemain, bool addedRows, std::string_view sentCursor, std::string_view cursor) {
+        return askAtOnceAfter(moreRemain, addedRows && cursor != sentCursor);
     }
 
     /// Whether a row near the end may ask for the next page.
@@ -34,7 +44,7 @@ public:
 
 private:
     int fruitlessPages_ = 0;
-    bool hasMore_ = true;
+    bool hasMore_;
 };
 
 }  // namespace kovira

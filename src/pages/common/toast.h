@@ -22,7 +22,7 @@ inline HttpClient::Settled endingLoading(Context& context) {
 /// For a reply read with `getToast`: a refusal's message, or "网络异常" where it brings none. A success never reads as
 /// a failure: it shows a message of its own, or nothing.
 inline void toastReply(Context& context, const HttpResult& result) {
-    toastUnlessEmpty(context, getToast(result.response, result.success ? "" : NETWORK_ERROR));
+    toastUnlessEmpty(context, getToast(result.response));
 }
 
 }  // namespace kovira

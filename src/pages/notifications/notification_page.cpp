@@ -104,8 +104,8 @@ bool NotificationPage::handleData(const Map& data, const std::string& sentCursor
     nextPageParams_ = data.text("nextPageParams");
     const int heldBefore = cellDataList_.size() + hideDataList_.size();
     addCellData(data.array("lists"));
-    const bool movedOn = cellDataList_.size() + hideDataList_.size() > heldBefore && nextPageParams_ != sentCursor;
-    const bool askAtOnce = paging_.askAtOnceAfter(data.integer("remain") == 1, movedOn);
+    const bool addedRows = cellDataList_.size() + hideDataList_.size() > heldBefore;
+    const bool askAtOnce = paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows, sentCursor, nextPageParams_);
 
     if (std::exchange(isFirstPage_, false) && cellDataList_.empty()) {
         tableView_.gone();

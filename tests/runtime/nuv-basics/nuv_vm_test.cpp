@@ -13,9 +13,9 @@ namespace {
 
 constexpr int LINES[] = {5, 3, 9, 4, 13, 6, 17, 8};
 constexpr Module MODULES[] = {
-    {"page", {"BannerPage.nuv", "ads", "BannerPage", LINES}},
-    {"helper", {"GotoHelper.nuv", "friend.util", "", LINES}},
-    {"entry", {"index.nuv", "", ""}},
+    {"page", {"BannerPage.nuv", "ads", LINES}},
+    {"helper", {"GotoHelper.nuv", "friend.util", LINES}},
+    {"entry", {"index.nuv", ""}},
 };
 const Frame NATIVE{Frame::Kind::Native};
 const Frame PROTECTED{Frame::Kind::ProtectedCall};
@@ -68,7 +68,7 @@ TEST(Registry, FramesAreToldInSourceTerms) {
 
 TEST(Registry, ASecondRecordReplacesTheFirst) {
     NuvVM registry(MODULES);
-    registry.define("page", {"New.nuv", "p", "New"});
+    registry.define("page", {"New.nuv", "p"});
     EXPECT_EQ(registry.traceback("", std::vector{method("f", "New")}), "Exception: \n\tat p.New.f(New.nuv:9)");
 }
 
@@ -79,27 +79,26 @@ TEST(Registry, TheOlderOneRunsPackageAndClassTogetherAndCutsNothing) {
               "\n\tat adsBannerPage.__init___0(BannerPage.nuv:4)\n\tat adsImageCell.fill(BannerPage.nuv:4)");
 }
 
-TEST(Registry, TheBuildGivesEachFileItsPackageAndClass) {
-    const std::array<std::string_view, 3> cases[] = {
-        {"src/runtime/nuv/zyl_os.cpp", "nuv", "ZylOS"},
-        {"src/runtime/nuv/split.cpp", "nuv", ""},
-        {"src/runtime/nuv/collections/nuv_map.h", "nuv.collections", "NuvMap"},
-        {"src/runtime/older/list.h", "", "List"},
+TEST(Registry, TheBuildGivesEachFileItsPackage) {
+    const std::array<std::string_view, 2> cases[] = {
+        {"src/runtime/nuv/zyl_os.cpp", "nuv"},
+        {"src/runtime/nuv/split.cpp", "nuv"},
+        {"src/runtime/nuv/collections/nuv_map.h", "nuv.collections"},
+        {"src/runtime/older/list.h", ""},
         // A bundle's packages, where its folders here are named otherwise or are not there at all.
-        {"src/pages/friends/friendlist/friend_list_page.cpp", "friend", "FriendListPage"},
-        {"src/pages/friends/friendlist/friend_helper.h", "friend.vm", "FriendHelper"},
-        {"src/pages/friends/friendlist/cell/invite_cell.cpp", "friend.cell", "InviteCell"},
-        {"src/pages/groups/GroupManager/member/owner_api.cpp", "GroupManager.GroupMember.Data", "OwnerApi"},
+        {"src/pages/friends/friendlist/friend_list_page.cpp", "friend"},
+        {"src/pages/friends/friendlist/friend_helper.h", "friend.vm"},
+        {"src/pages/friends/friendlist/cell/invite_cell.cpp", "friend.cell"},
+        {"src/pages/groups/GroupManager/member/owner_api.cpp", "GroupManager.GroupMember.Data"},
         // Where the bundle's folders are its packages; its entries are at its root.
-        {"src/pages/personal/PersonalCenter/editInformation/cells.cpp", "editInformation", ""},
-        {"src/pages/friends/friendlist/bundle.cpp", "", ""},
+        {"src/pages/personal/PersonalCenter/editInformation/cells.cpp", "editInformation"},
+        {"src/pages/friends/friendlist/bundle.cpp", ""},
     };
     const auto modules = builtModules();
-    for (const auto& [chunk, package, className] : cases) {
+    for (const auto& [chunk, package] : cases) {
         const auto found = std::ranges::find(modules, chunk, &Module::chunk);
         ASSERT_NE(found, modules.end()) << chunk;
         EXPECT_EQ(found->info.sourcePackage, package) << chunk;
-        EXPECT_EQ(found->info.sourceName, className) << chunk;
     }
 
     // The feed cards' entries do not register, nor does the registry.

@@ -70,8 +70,7 @@ void UrgePublishPage::urgePublish() {
     HttpClient(context_).post(
         URGE_PUBLISH_API, params,
         [this](const HttpResult& result) {
-            // A success says only what the server wrote, so that it never reads as a network fault.
-            toastUnlessEmpty(context_, result.success ? result.response.text("errmsg") : getToast(result.response));
+            toastReply(context_, result);
             if (result.success) context_.navigator().close();
         },
         endingLoading(context_), NETWORK_ERROR);

@@ -136,7 +136,7 @@ void SpeakHistoryPage::addPage(RefreshMode mode, std::string_view sentCursor, co
     transmit_ = payload.text("transmit");
     remain_ = payload.integer("remain");
     insertTimeCell(records);
-    const bool asksAtOnce = paging_.askAtOnceAfter(remain_ == 1, !records.empty() && transmit_ != sentCursor);
+    const bool asksAtOnce = paging_.askAtOnceAfter(remain_ == 1, !records.empty(), sentCursor, transmit_);
     if (mode == RefreshMode::Refresh) showRemote(payload);
     // A first page may have come empty while more remain: the shouts that follow it are then the newest.
     if (!hadRows) {

@@ -9,8 +9,6 @@ namespace kovira::nuv {
 struct FileInfo {
     std::string_view sourceFile;
     std::string_view sourcePackage;
-    /// The class after which the file is named; empty when there is none.
-    std::string_view sourceName;
     /// Pairs of compiled line and source line, by ascending compiled line. Empty where the two are the same.
     std::span<const int> lineNumberTable;
 };

@@ -23,7 +23,7 @@ class HomeDataModel {
 public:
     explicit HomeDataModel(Context& context) : context_(context) {}
 
-    /// Calls back whatever happens. A failure leaves the model as it was.
+    /// Calls back when a reply arrives; a call without an answer calls nothing. A failure leaves the model as it was.
     void request(bool isReselcted, std::function<void()> callback);
 
     std::string sourcePage = "1";

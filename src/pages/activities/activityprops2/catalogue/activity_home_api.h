@@ -9,7 +9,7 @@ class ActivityHomeApi {
 public:
     explicit ActivityHomeApi(Context& context) : context_(context) {}
 
-    /// Calls back whatever happens.
+    /// Calls back when a reply arrives; a call without an answer calls nothing.
     void request(const HomeDataModel& model, std::function<void()> callback);
 
     std::string sceneType() const { return data_.text("sceneType", SCENE_CATALOGUE); }

@@ -50,13 +50,12 @@ void AwardPage::handleLoadMore(const Reply& reply) {
 void AwardPage::addToList(const Map& page) {
     const Array rows = page.array("userLists");
     const std::string sent = std::exchange(transmit_, page.text("transmit"));
-    const bool movedOn = !rows.empty() && transmit_ != sent;
     if (!rows.empty()) {
         awardList_.addAll(rows);
         tableView_.reload();
         emptyView_.gone();
     }
-    if (paging_.askAtOnceAfter(page.number("remain") != 0, movedOn)) loadMore();
+    if (paging_.askAtOnceAfter(page.number("remain") != 0, !rows.empty(), sent, transmit_)) loadMore();
 }
 
 void AwardPage::loadMore() {

@@ -100,7 +100,7 @@ bool MemoryList::handleSuccessData(const Map& data) {
         posts_.add(post.remove(SELECT_ORDER_KEY));
     }
     collectionView_.reload();
-    return paging_.askAtOnceAfter(data.integer("remain") == 1, !list.empty() && nextPageParams_ != sentCursor);
+    return paging_.askAtOnceAfter(data.integer("remain") == 1, !list.empty(), sentCursor, nextPageParams_);
 }
 
 void MemoryList::showGridOrEmptyView() {

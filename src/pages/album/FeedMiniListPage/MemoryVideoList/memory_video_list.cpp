@@ -100,7 +100,7 @@ bool MemoryVideoList::handleSuccessData(const Map& data) {
         }
         tableView_.reload();
     }
-    return paging_.askAtOnceAfter(data.integer("more") == 1, !list.empty() && nextPageParams_ != sentCursor);
+    return paging_.askAtOnceAfter(data.integer("more") == 1, !list.empty(), sentCursor, nextPageParams_);
 }
 
 /// The no-data row stands in for an empty list; a list that holds rows is left as it is.

@@ -47,8 +47,7 @@ bool AlbumDataModel::addPage(const Map& data) {
     const std::string sentCursor = nextPageParams_;
     updateApiDataList(isFirst ? data.array("list") : apiDataList_.addAll(data.array("list")));
     takeCursor(data);
-    const bool movedOn = getMiniUIDataList().size() > rowsBefore && nextPageParams_ != sentCursor;
-    return paging_.askAtOnceAfter(remain_ > 0, movedOn);
+    return paging_.askAtOnceAfter(remain_ > 0, getMiniUIDataList().size() > rowsBefore, sentCursor, nextPageParams_);
 }
 
 void AlbumDataModel::updateApiDataList(const Array& list) {

@@ -55,10 +55,7 @@ CommentPage::CommentPage(Context& context, const Map& dataMap)
       pageSource_(dataMap.text("pageSource")),
       requestCommentId_(dataMap.text("commentId")),
       isAotuShowKeyboard_(dataMap.integer("showKeyboard") == 1),
-      actions_(context, feedId_, dataMap.text("feedOwner")) {
-    // Until a page says that more remain, none do.
-    paging_.restart(false);
-}
+      actions_(context, feedId_, dataMap.text("feedOwner")) {}
 
 void CommentPage::build(CountCallback func, std::function<void(bool)> onKeyboard) {
     func_ = std::move(func);
@@ -156,14 +153,14 @@ void CommentPage::handleResponse(Page page, const HttpResult& result, const std:
     func_(total_);
 
     Array comments = filterComment(page, rowsOf(data.array("list")));
-    const bool movedOn = !comments.empty() && transmit_ != sentTransmit;
+    const bool addedRows = !comments.empty();
     if (page == Page::Earlier) {
         putOnTop(comments);
     } else {
         // A local comment may have come while the first page was on its way.
         reloadData(comments.addAll(commentRows()), showTips_);
     }
-    if (paging_.askAtOnceAfter(data.integer("remain") == 1, movedOn)) {
+    if (paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows, sentTransmit, transmit_)) {
         // Earlier comments go on top of those shown; with none shown yet they make the first page.
         loadData(isExistsCommentCell() ? Page::Earlier : Page::First);
     }

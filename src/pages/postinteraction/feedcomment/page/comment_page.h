@@ -72,7 +72,8 @@ private:
     std::int64_t total_ = 0;
     /// Only the reply to the latest list request counts.
     int latestRequest_ = 0;
-    Paging paging_;
+    /// Until a page says that more remain, none do.
+    Paging paging_{/*hasMore=*/false};
     bool isLoading_ = false;
     bool isScolledToBottom_ = false;
 };

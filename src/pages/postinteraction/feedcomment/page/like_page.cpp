@@ -31,10 +31,7 @@ double heightOf(std::string_view kind) {
 LikePage::LikePage(Context& context, std::string_view feedId, std::string_view pageSource)
     : context_(context),
       pageSource_(pageSource),
-      request_(context, "/ext2/kovira/feed/like/listV3", feedId, pageSource) {
-    // Until a page says that more remain, none do.
-    paging_.restart(false);
-}
+      request_(context, "/ext2/kovira/feed/like/listV3", feedId, pageSource) {}
 
 void LikePage::build(CountCallback func) {
     func_ = std::move(func);

@@ -25,7 +25,8 @@ private:
     std::string pageSource_;
     LikeRequest request_;
     CountCallback func_;
-    Paging paging_;
+    /// Until a page says that more remain, none do.
+    Paging paging_{/*hasMore=*/false};
     Array likeList_;
     List listView_;
 };
