@@ -94,18 +94,18 @@ void NotificationPage::requestData() {
     const Map params{{"nextPageParams", nextPageParams_}, {"isFirstPage", isFirstPage_ ? 1 : 0}};
     httpHelper_.doPost(
         ErrorToast::On, SCHOOL_INTERACT_API, params,
-        [this, sentCursor = nextPageParams_](const Reply& reply) {
-            if (reply.ok() && handleData(reply.data(), sentCursor)) requestData();
+        [this](const Reply& reply) {
+            if (reply.ok() && handleData(reply.data())) requestData();
         },
         [this] { isRequesting_ = false; });
 }
 
-bool NotificationPage::handleData(const Map& data, const std::string& sentCursor) {
+bool NotificationPage::handleData(const Map& data) {
     nextPageParams_ = data.text("nextPageParams");
     const int heldBefore = cellDataList_.size() + hideDataList_.size();
     addCellData(data.array("lists"));
     const bool addedRows = cellDataList_.size() + hideDataList_.size() > heldBefore;
-    const bool askAtOnce = paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows, sentCursor, nextPageParams_);
+    const bool askAtOnce = paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows);
 
     if (std::exchange(isFirstPage_, false) && cellDataList_.empty()) {
         tableView_.gone();

@@ -19,8 +19,8 @@ private:
     void initEvent();
 
     void requestData();
-    /// Takes a page that was asked for with `sentCursor`, and tells whether to ask for the next one at once.
-    bool handleData(const Map& data, const std::string& sentCursor);
+    /// Takes a page, and tells whether to ask for the next one at once.
+    bool handleData(const Map& data);
     /// Shows the items up to the first load-more item, and holds back those behind it.
     void addCellData(const Array& items);
     void showHeldRows(const Map& loadMoreItem);

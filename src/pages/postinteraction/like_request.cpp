@@ -22,11 +22,9 @@ void LikeRequest::post(std::function<void(const Result&)> callback) {
         [this] { isInFlight_ = false; }, NETWORK_ERROR);
 }
 
-bool LikeRequest::advance(const Map& page) {
-    const std::string sent = params_.text("transmit");
+void LikeRequest::advance(const Map& page) {
     params_.put("transmit", page.text("transmit"));
     remain_ = page.integer("remain") == 1;
-    return page.text("transmit") != sent;
 }
 
 }  // namespace kovira::postinteraction

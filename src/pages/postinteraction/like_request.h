@@ -23,8 +23,8 @@ public:
     /// Does nothing while another request is in flight. `callback` hears a reply that arrived, a success or a
     /// refusal; a call without an answer says "网络异常" and reaches no callback.
     void post(std::function<void(const Result&)> callback);
-    /// Takes the cursor of the page that has just come, and tells whether it differs from the one that page was sent.
-    bool advance(const Map& page);
+    /// Takes the cursor of the page that has just come.
+    void advance(const Map& page);
     bool hasMore() const { return remain_; }
 
 private:

@@ -32,8 +32,8 @@ private:
     void refresh();
     void loadMore();
     void requestList(RefreshMode mode);
-    /// A page that came in answer to the cursor `sentCursor`.
-    void addPage(RefreshMode mode, std::string_view sentCursor, const Map& payload);
+    /// A page that came in answer to a request of `mode`.
+    void addPage(RefreshMode mode, const Map& payload);
     /// The friend, as the first page names them.
     void showRemote(const Map& payload);
     /// The first shouts, with the newest in view.

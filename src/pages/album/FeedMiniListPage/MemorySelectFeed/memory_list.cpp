@@ -92,7 +92,7 @@ void MemoryList::requestListData() {
 }
 
 bool MemoryList::handleSuccessData(const Map& data) {
-    const std::string sentCursor = std::exchange(nextPageParams_, data.text("nextPageParams"));
+    nextPageParams_ = data.text("nextPageParams");
     ++page_;
 
     const Array list = data.array("list");
@@ -100,7 +100,7 @@ bool MemoryList::handleSuccessData(const Map& data) {
         posts_.add(post.remove(SELECT_ORDER_KEY));
     }
     collectionView_.reload();
-    return paging_.askAtOnceAfter(data.integer("remain") == 1, !list.empty(), sentCursor, nextPageParams_);
+    return paging_.askAtOnceAfter(data.integer("remain") == 1, !list.empty());
 }
 
 void MemoryList::showGridOrEmptyView() {

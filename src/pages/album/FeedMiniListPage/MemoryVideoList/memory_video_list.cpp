@@ -87,7 +87,7 @@ void MemoryVideoList::requestListData() {
 }
 
 bool MemoryVideoList::handleSuccessData(const Map& data) {
-    const std::string sentCursor = std::exchange(nextPageParams_, data.text("nextPageParams"));
+    nextPageParams_ = data.text("nextPageParams");
     ++page_;
 
     const Array list = data.array("list");
@@ -100,7 +100,7 @@ bool MemoryVideoList::handleSuccessData(const Map& data) {
         }
         tableView_.reload();
     }
-    return paging_.askAtOnceAfter(data.integer("more") == 1, !list.empty(), sentCursor, nextPageParams_);
+    return paging_.askAtOnceAfter(data.integer("more") == 1, !list.empty());
 }
 
 /// The no-data row stands in for an empty list; a list that holds rows is left as it is.

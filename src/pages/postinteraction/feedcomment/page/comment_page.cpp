@@ -112,8 +112,8 @@ void CommentPage::loadData(Page page) {
     const int request = ++latestRequest_;
     httpClient_.post(
         COMMENT_LIST_API, getParams(),
-        [this, page, request, sent = transmit_](const HttpResult& result) {
-            if (request == latestRequest_) handleResponse(page, result, sent);
+        [this, page, request](const HttpResult& result) {
+            if (request == latestRequest_) handleResponse(page, result);
         },
         [this, request] {
             if (request == latestRequest_) isLoading_ = false;
@@ -140,7 +140,7 @@ Map CommentPage::getParams() {
             {"insertComment", std::exchange(requestCommentId_, {})}};
 }
 
-void CommentPage::handleResponse(Page page, const HttpResult& result, const std::string& sentTransmit) {
+void CommentPage::handleResponse(Page page, const HttpResult& result) {
     if (!result.success) {
         if (page == Page::First) reloadData(commentRows(), "");
         return context_.toast().show(getToast(result.response));
@@ -160,7 +160,7 @@ void CommentPage::handleResponse(Page page, const HttpResult& result, const std:
         // A local comment may have come while the first page was on its way.
         reloadData(comments.addAll(commentRows()), showTips_);
     }
-    if (paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows, sentTransmit, transmit_)) {
+    if (paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows)) {
         // Earlier comments go on top of those shown; with none shown yet they make the first page.
         loadData(isExistsCommentCell() ? Page::Earlier : Page::First);
     }
