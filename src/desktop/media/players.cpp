@@ -14,14 +14,20 @@ namespace {
 
 /// A crafted file can take long to decode, and one at a time leaves the other cores to the pictures.
 constexpr int DECODER_THREADS = 1;
+/// Opening clips once before their players do, and making pictures of video frames.
+constexpr int CLIP_THREADS = 2;
 
 }  // namespace
 
 Players::Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures)
-    : fetcher_(fetcher), scheduler_(scheduler), pictures_(pictures), decoders_(DECODER_THREADS) {}
+    : fetcher_(fetcher),
+      scheduler_(scheduler),
+      pictures_(pictures),
+      clipWork_(CLIP_THREADS),
+      decoders_(DECODER_THREADS) {}
 
 std::shared_ptr<VideoNode> Players::makeVideoNode() {
-    return std::make_shared<VideoPlayer>(fetcher_, scheduler_);
+    return std::make_shared<VideoPlayer>(fetcher_, scheduler_, clipWork_);
 }
 
 std::shared_ptr<GlassNode> Players::makeGlassNode() {
@@ -33,7 +39,7 @@ std::shared_ptr<SvgaNode> Players::makeSvgaNode() {
 }
 
 std::shared_ptr<Sound> Players::playSound(const std::string& url, Sound::Listener listener) {
-    const auto sound = std::make_shared<SoundPlayer>(scheduler_, std::move(listener));
+    const auto sound = std::make_shared<SoundPlayer>(scheduler_, clipWork_, std::move(listener));
     sound->play(fetcher_, url);
     return sound;
 }

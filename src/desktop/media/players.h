@@ -16,7 +16,8 @@ class Fetcher;
 
 /// Video, sound, blur and animations on Qt. All that it is given must outlive what it makes.
 ///
-/// Animations are decoded off the UI thread. Those still decoding when the players go are never answered.
+/// Clips are checked, video frames made pictures of, and animations decoded off the UI thread. Those still decoding
+/// when the players go are never answered.
 class Players final : public Media {
 public:
     Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures);
@@ -42,6 +43,7 @@ private:
     PictureSource& pictures_;
     std::map<int, Decoding> decodings_;
     int lastDecoding_ = 0;
+    Background clipWork_;
     Background decoders_;
 };
 
