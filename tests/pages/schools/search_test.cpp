@@ -164,7 +164,7 @@ TEST_F(SchoolSearch, RepeatsTheCheckUntilOneSucceeds) {
     tap("保存");
     server.drop(CHECK);
     tap("保存");
-    EXPECT_THAT(toasts(), ElementsAre("繁忙"));
+    EXPECT_THAT(toasts(), ElementsAre("繁忙", "网络错误"));
     EXPECT_FALSE(isLoading());
 
     server.reply(CHECK, ok(Map{{"next", 1}}));

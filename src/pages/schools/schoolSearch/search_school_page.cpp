@@ -55,7 +55,7 @@ void SearchSchoolPage::build() {
     resetListViewToDefault();
     changeSaveBtn();
 
-    checkCanSave([this](const HttpResult& result) {
+    checkCanSave(CheckKind::Silent, [this](const HttpResult& result) {
         if (result.success) trySelectSchool();
     });
     if (!context_.isIOS()) window.onDestroy([this] { gotoNext(); });
@@ -155,8 +155,11 @@ void SearchSchoolPage::setSaveBtnEnabled(bool isEnabled) {
     saveBtn_.enabled(isEnabled).background(isEnabled ? ACCENT : OUTLINE).color(isEnabled ? BLACK : TEXT_DISABLED);
 }
 
-void SearchSchoolPage::checkCanSave(HttpClient::Completion then, HttpClient::Settled settled) {
-    const auto answer = [this, then = std::move(then)](const HttpResult& result) {
+void SearchSchoolPage::checkCanSave(CheckKind kind, HttpClient::Completion then) {
+    const bool isBlocking = kind == CheckKind::FromSaveButton;
+    if (isBlocking) context_.toast().showLoading();
+    auto end = [this, isBlocking, then = std::move(then)](const HttpResult& result) {
+        if (isBlocking) context_.toast().endLoading();
         if (result.success) {
             const Map data = result.data();
             check_ = Check{data.integer("next") == 1, data.integer("canEmpty") == 1, data.text("msg")};
@@ -164,7 +167,7 @@ void SearchSchoolPage::checkCanSave(HttpClient::Completion then, HttpClient::Set
         }
         then(result);
     };
-    httpClient_.post(CHECK_CAN_SAVE_URL, {}, answer, std::move(settled));
+    httpClient_.post(CHECK_CAN_SAVE_URL, {}, std::move(end));
 }
 
 void SearchSchoolPage::trySelectSchool() {
@@ -173,13 +176,10 @@ void SearchSchoolPage::trySelectSchool() {
 
 void SearchSchoolPage::didClickSave() {
     if (check_) return trySave(*check_);
-    context_.toast().showLoading();
-    checkCanSave(
-        [this](const HttpResult& result) {
-            if (!result.success) return context_.toast().show(failureMessage(result));
-            trySave(*check_);
-        },
-        endingLoading(context_));
+    checkCanSave(CheckKind::FromSaveButton, [this](const HttpResult& result) {
+        if (!result.success) return context_.toast().show(failureMessage(result));
+        trySave(*check_);
+    });
 }
 
 void SearchSchoolPage::trySave(const Check& check) {
@@ -206,13 +206,11 @@ void SearchSchoolPage::updateSchool() {
     // Every parameter of the profile update is text, whatever type the search gave the id.
     const Map params{{"pageSource", sourceStr_}, {"school", school ? school->id.toText() : EMPTY_SCHOOL}};
     context_.toast().showLoading();
-    httpClient_.post(
-        UPDATE_SCHOOL_URL, params,
-        [this, school](const HttpResult& result) {
-            if (!result.success) return showSaveFailure(failureMessage(result));
-            finishSave(school, result.data());
-        },
-        endingLoading(context_));
+    httpClient_.post(UPDATE_SCHOOL_URL, params, [this, school](const HttpResult& result) {
+        context_.toast().endLoading();
+        if (!result.success) return showSaveFailure(failureMessage(result));
+        finishSave(school, result.data());
+    });
 }
 
 void SearchSchoolPage::showSaveFailure(const std::string& message) {
