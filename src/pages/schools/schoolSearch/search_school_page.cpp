@@ -28,13 +28,12 @@ constexpr const char* SEARCH_AGAIN = "发生错误，请重新搜索";
 constexpr const char* SAVE_WARNING = "学校信息仅能填写一次，保存后将不能修改，请慎重保存";
 constexpr const char* SAVE_REFUSAL = "学校信息仅能填写一次，如需修改请等待后续功能更新";
 
-/// The server's route to the schoolmate picker, which opens the prompt in its turn. A route without parameters of
-/// its own is opened as it came.
+/// The server's route to the schoolmate picker, which opens the prompt in its turn. The prompt goes only into
+/// parameters given as an object: a route whose parameters are JSON text, or that has none, is opened as it came.
 Route friendUpdateRoute(std::string_view text, const Map& prompt) {
     Route route = Route::parse(text);
-    const Value param = parseMap(text).value_or(Map()).get("param");
-    const bool hasParam = param.asMap() || (param.asText() && parseMap(*param.asText()));
-    if (hasParam && !prompt.empty()) route.param.put("extraInitMap", prompt);
+    const bool hasParamObject = parseMap(text).value_or(Map()).get("param").asMap().has_value();
+    if (hasParamObject && !prompt.empty()) route.param.put("extraInitMap", prompt);
     return route;
 }
 
