@@ -176,8 +176,7 @@ void SpeakHistoryPage::showOlderPage(int count) {
 void SpeakHistoryPage::insertTimeCell(const Array& records) {
     Array rows;
     for (Map& record : records.maps()) {
-        const bool isMine = record.map("source").number("isMe", 1) == 1;
-        rows.add(record.put(KEY_USE_ID, isMine ? CELL_MY_AUDIO : CELL_REMOTE_AUDIO));
+        rows.add(record.put(KEY_USE_ID, isMine(record.map("source")) ? CELL_MY_AUDIO : CELL_REMOTE_AUDIO));
     }
     cellDataList_.insertAll(1, rows);
     // One further, since the row that was first now has a shout above it, or is known to be the oldest.

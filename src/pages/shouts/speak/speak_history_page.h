@@ -5,6 +5,7 @@
 #include "pages/common/empty_state.h"
 #include "pages/common/kit.h"
 #include "pages/common/paging.h"
+#include "pages/shouts/speak/api_client.h"
 #include "pages/shouts/speak/playing_helper.h"
 
 namespace kovira::shouts::speak {
@@ -58,7 +59,7 @@ private:
     void refreshAudioView(const Map& row);
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_, BaseHttpHelper::ToastRule::Always};
+    BaseHttpHelper httpHelper_ = apiClient(context_);
     KVAudioPlayer audioPlayer_{context_};
     PlayingHelper& playing_ = context_.instance<PlayingHelper>();
 
