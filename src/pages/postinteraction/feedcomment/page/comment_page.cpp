@@ -110,14 +110,12 @@ void CommentPage::initEvent() {
 void CommentPage::loadData(Page page) {
     isLoading_ = true;
     const int request = ++latestRequest_;
-    httpClient_.post(
-        COMMENT_LIST_API, getParams(),
-        [this, page, request](const HttpResult& result) {
-            if (request == latestRequest_) handleResponse(page, result);
-        },
-        [this, request] {
-            if (request == latestRequest_) isLoading_ = false;
-        });
+    httpClient_.post(COMMENT_LIST_API, getParams(), [this, page, request](const HttpResult& result) {
+        if (request != latestRequest_) return;
+        handleResponse(page, result);
+        // Once the rows are in, unless the reply has asked for the next page at once.
+        if (request == latestRequest_) isLoading_ = false;
+    });
 }
 
 void CommentPage::loadMore() {
@@ -155,15 +153,14 @@ void CommentPage::handleResponse(Page page, const HttpResult& result) {
     Array comments = filterComment(page, rowsOf(data.array("list")));
     const bool addedRows = !comments.empty();
     if (page == Page::Earlier) {
-        putOnTop(comments);
+        if (addedRows) putOnTop(comments);
     } else {
         // A local comment may have come while the first page was on its way.
         reloadData(comments.addAll(commentRows()), showTips_);
     }
-    if (paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows)) {
-        // Earlier comments go on top of those shown; with none shown yet they make the first page.
-        loadData(isExistsCommentCell() ? Page::Earlier : Page::First);
-    }
+    // What the top row would ask for next, were it to load more: the earlier page, which goes on top of what is shown,
+    // the empty row of a first page without comments included.
+    if (paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows)) loadData(Page::Earlier);
 }
 
 Array CommentPage::filterComment(Page page, Array comments) {
