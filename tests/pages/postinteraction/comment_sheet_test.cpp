@@ -229,6 +229,35 @@ TEST_F(CommentSheet, AnEmptyPageIsFollowedAtOnceAndAFailedOneIsNotAskedForAgain)
     }
 }
 
+TEST_F(CommentSheet, ThePageAfterAnEmptyFirstPageIsAnEarlierPage) {
+    struct Case {
+        bool isLikes;
+        const char* tab;
+        const char* emptyRow;
+    };
+    for (const Platform platform : PLATFORMS) {
+        for (const auto& [isLikes, tab, emptyRow] :
+             {Case{false, "评论2", "快去发表你的看法吧"}, Case{true, "喜欢5", "暂无内容"}}) {
+            SCOPED_TRACE(testing::Message() << "platform " << static_cast<int>(platform) << ", likes " << isLikes);
+            const char* path = isLikes ? LIKES : COMMENTS;
+            startOn(platform);
+            server.reply(path, ok(Map{{"remain", 1}, {"transmit", "k1"}, {"total", 5}, {"showTips", "提示"}}));
+            server.hold(path);
+            openSheet({{"gotolikeTab", isLikes ? 1 : 0}});
+            release(path);
+            server.reply(path, page(records("b", 2), {{"showTips", "另一条提示"}}));
+            release(path);
+
+            // No tip, and no count for the likes, of a further page; the empty row stays below what it brings.
+            EXPECT_THAT(inView({"名b1", "名b2", emptyRow, "提示", "另一条提示"}),
+                        ElementsAre("名b2", "名b1", emptyRow));
+            EXPECT_TRUE(shows(tab));
+            EXPECT_THAT(server.requests(path), SizeIs(2));
+            EXPECT_EQ(server.last(path).text("transmit"), "k1");
+        }
+    }
+}
+
 TEST_F(CommentSheet, TheOpenedAtCommentIsAskedForOnceAndShownOnce) {
     server.hold(COMMENTS);
     openSheet({{"commentId", "X"}});
