@@ -1,4 +1,5 @@
 #include "host/media/video_node.h"
+#include "host/view/label_node.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -225,6 +226,28 @@ TEST_F(CommentSheet, AnEmptyPageIsFollowedAtOnceAndAFailedOneIsNotAskedForAgain)
             release(path);
             EXPECT_EQ(server.count(path), asked);
             EXPECT_TRUE(shows("名a1"));
+        }
+    }
+}
+
+TEST_F(CommentSheet, ALongTipUnderTheLikesFillsItsRow) {
+    std::string tip;
+    for (int n = 0; n < 30; ++n) {
+        tip += "这是一条很长的提示，";
+    }
+    for (const Platform platform : PLATFORMS) {
+        for (const double width : {320.0, 390.0}) {
+            startOn(platform);
+            shell().resize({width, width == 320 ? 568.0 : 844.0});
+            server.reply(LIKES, page(records("a", 3), {{"showTips", tip}}));
+            openSheet({{"gotolikeTab", 1}});
+            const auto sightings = driver().sightings();
+            const auto found = std::ranges::find(sightings, tip, &desktop::Sighting::name);
+            ASSERT_NE(found, sightings.end());
+            const auto& label = dynamic_cast<const LabelNode&>(*found->node);
+            // Every line that the row's 80 points hold, where three were once all.
+            EXPECT_GT(label.textLayout()->spanBoxes(0).size(), 3U) << width;
+            EXPECT_LE(label.textLayout()->size().height, 80) << width;
         }
     }
 }
