@@ -256,11 +256,12 @@ TEST_F(CommentSheet, ThePageAfterAnEmptyFirstPageIsAnEarlierPage) {
     struct Case {
         bool isLikes;
         const char* tab;
-        const char* emptyRow;
+        std::vector<std::string> rows;
     };
     for (const Platform platform : PLATFORMS) {
-        for (const auto& [isLikes, tab, emptyRow] :
-             {Case{false, "评论2", "快去发表你的看法吧"}, Case{true, "喜欢5", "暂无内容"}}) {
+        // The likes keep their empty row below what the page brings; the comments' gives way to the comments.
+        for (const auto& [isLikes, tab, rows] :
+             {Case{false, "评论2", {"名b2", "名b1"}}, Case{true, "喜欢5", {"名b2", "名b1", "暂无内容"}}}) {
             SCOPED_TRACE(testing::Message() << "platform " << static_cast<int>(platform) << ", likes " << isLikes);
             const char* path = isLikes ? LIKES : COMMENTS;
             startOn(platform);
@@ -271,9 +272,8 @@ TEST_F(CommentSheet, ThePageAfterAnEmptyFirstPageIsAnEarlierPage) {
             server.reply(path, page(records("b", 2), {{"showTips", "另一条提示"}}));
             release(path);
 
-            // No tip, and no count for the likes, of a further page; the empty row stays below what it brings.
-            EXPECT_THAT(inView({"名b1", "名b2", emptyRow, "提示", "另一条提示"}),
-                        ElementsAre("名b2", "名b1", emptyRow));
+            // No tip of a further page, and for the likes no count.
+            EXPECT_EQ(inView({"名b1", "名b2", "暂无内容", "快去发表你的看法吧", "提示", "另一条提示"}), rows);
             EXPECT_TRUE(shows(tab));
             EXPECT_THAT(server.requests(path), SizeIs(2));
             EXPECT_EQ(server.last(path).text("transmit"), "k1");
