@@ -152,18 +152,17 @@ void CommentPage::handleResponse(Page page, const HttpResult& result) {
 
     Array comments = filterComment(page, rowsOf(data.array("list")));
     const bool addedRows = !comments.empty();
-    if (page == Page::Earlier) {
+    if (page == Page::First) {
+        // A local comment may have come while the first page was on its way.
+        reloadData(comments.addAll(commentRows()), showTips_);
+    } else if (addedRows) {
         // Earlier comments go on top of those shown. With none shown, they take the empty row's place, above the
         // foot row that keeps the last of them clear of the bar, but with no tips: those are a first page's.
-        if (!addedRows) {
-        } else if (commentRows().empty()) {
+        if (commentRows().empty()) {
             reloadData(comments, "");
         } else {
             putOnTop(comments);
         }
-    } else {
-        // A local comment may have come while the first page was on its way.
-        reloadData(comments.addAll(commentRows()), showTips_);
     }
     // What the top row would ask for next, were it to load more: the earlier page.
     if (paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows)) loadData(Page::Earlier);
