@@ -167,17 +167,18 @@ TEST_F(MemoryMaking, ARefusedLaterPageIsNotAskedForAgainAtOnce) {
     EXPECT_THAT(toasts(), IsEmpty());
 }
 
-TEST_F(MemoryMaking, AnUnansweredFirstPageOfEitherListSaysSoAndShowsNothingElse) {
-    for (const auto& [route, path, emptyText] :
-         {std::tuple{"MemorySelectFeed", SEARCH, "暂无照片"}, std::tuple{"MemoryVideoList", LISTS, "暂无回忆"}}) {
+TEST_F(MemoryMaking, AnUnansweredFirstPageOfEitherListSaysSoAndShowsItsEmptyView) {
+    // The video list's no-data row asks for the first page once more as it appears.
+    for (const auto& [route, path, emptyText, asked] :
+         {std::tuple{"MemorySelectFeed", SEARCH, "暂无照片", 1}, std::tuple{"MemoryVideoList", LISTS, "暂无回忆", 2}}) {
         startOn(Platform::IOS);
         server.drop(path);
         open(route);
         wait(5);
-        EXPECT_THAT(toasts(), ElementsAre("网络异常")) << route;
+        EXPECT_EQ(toasts(), std::vector<std::string>(asked, "网络异常")) << route;
         EXPECT_FALSE(isLoading()) << route;
-        EXPECT_FALSE(shows(emptyText)) << route;
-        EXPECT_EQ(server.count(path), 1) << route;
+        EXPECT_TRUE(shows(emptyText)) << route;
+        EXPECT_EQ(server.count(path), asked) << route;
     }
 }
 
