@@ -1,5 +1,7 @@
 #include <tuple>
 
+#include "host/view/node.h"
+#include "pages/common/theme.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -131,6 +133,27 @@ TEST_F(MemoryMaking, TheSixteenthChoiceIsSilentlyIgnored) {
     tap("1.jpg");
     tap("16.jpg");
     EXPECT_TRUE(boxOf("16.jpg").contains(boxOf("15").center()));
+}
+
+TEST_F(MemoryMaking, AChosenPostShowsItsNumberOnAPinkDiscAndOneThatCanBeChosenAWhiteRing) {
+    server.reply(SEARCH, ok(Map{{"list", posts(1)}}));
+    open("MemorySelectFeed");
+    tap("1.jpg");
+    std::shared_ptr<Node> badge;
+    for (const desktop::Sighting& sighting : driver().sightings()) {
+        if (sighting.name == "1") badge = sighting.node;
+    }
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->style().background, ACCENT);
+    EXPECT_EQ(badge->style().borderWidth, 0);
+
+    tap("1.jpg");
+    const std::shared_ptr<Node> ring = badge->parent()->children().front();
+    EXPECT_FALSE(badge->isShown());
+    EXPECT_TRUE(ring->isShown());
+    EXPECT_EQ(ring->style().background, CLEAR);
+    EXPECT_EQ(ring->style().borderColor, WHITE);
+    EXPECT_GT(ring->style().borderWidth, 0);
 }
 
 TEST_F(MemoryMaking, PostsWithEqualOrMissingIdsEachReachTheMakerOnce) {
