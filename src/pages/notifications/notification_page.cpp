@@ -92,12 +92,11 @@ void NotificationPage::initEvent() {
 void NotificationPage::requestData() {
     if (!paging_.hasMore() || std::exchange(isRequesting_, true)) return;
     const Map params{{"nextPageParams", nextPageParams_}, {"isFirstPage", isFirstPage_ ? 1 : 0}};
-    httpHelper_.doPost(
-        ErrorToast::On, SCHOOL_INTERACT_API, params,
-        [this](const Reply& reply) {
-            if (reply.ok() && handleData(reply.data())) requestData();
-        },
-        [this] { isRequesting_ = false; });
+    // Every call comes back here, one without an answer as a failure, so the request always ends.
+    httpHelper_.doPost(ErrorToast::On, SCHOOL_INTERACT_API, params, [this](const Reply& reply) {
+        isRequesting_ = false;
+        if (reply.ok() && handleData(reply.data())) requestData();
+    });
 }
 
 bool NotificationPage::handleData(const Map& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/common/paging.h"
+#include "pages/notifications/http_helper.h"
 #include "pages/notifications/reply_bar.h"
 
 namespace kovira::notifications {
@@ -28,7 +29,7 @@ private:
     void postCountEvents();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_};
+    HttpHelper& httpHelper_ = context_.instance<HttpHelper>();
     VStack contentView_;
     List tableView_;
     ReplyBar replyBar_;

@@ -76,19 +76,15 @@ void MemoryList::requestListData() {
                      {"nextPageParams", nextPageParams_},
                      {"decorator", "0"},
                      {"friends", joinNonEmptyIds(idsOf(originSelectedUsers_.maps(), "userId"))}};
-    httpClient_.post(
-        MEMORY_LIST_URL, params,
-        [this, isFirst](const HttpResult& result) {
-            const bool askAtOnce = result.success && handleSuccessData(result.data());
-            if (!result.success && isFirst) context_.toast().show(NETWORK_ERROR);
-            showGridOrEmptyView();
-            if (askAtOnce) requestListData();
-        },
-        [this, isFirst] {
-            isRequesting_ = false;
-            if (isFirst) context_.toast().endLoading();
-        },
-        isFirst ? NETWORK_ERROR : "");
+    // A refusal, and a call without an answer, leave the posts as they are; only a first page tells the user.
+    httpClient_.post(MEMORY_LIST_URL, params, [this, isFirst](const HttpResult& result) {
+        if (isFirst) context_.toast().endLoading();
+        const bool askAtOnce = result.success && handleSuccessData(result.data());
+        if (!result.success && isFirst) context_.toast().show(NETWORK_ERROR);
+        showGridOrEmptyView();
+        isRequesting_ = false;
+        if (askAtOnce) requestListData();
+    });
 }
 
 bool MemoryList::handleSuccessData(const Map& data) {

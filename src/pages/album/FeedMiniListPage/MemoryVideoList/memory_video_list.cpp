@@ -69,21 +69,18 @@ void MemoryVideoList::requestListData() {
                      {"page", std::to_string(page_)},
                      {"now", std::to_string(listData_.size())},
                      {"isZyl", "1"}};
-    httpClient_.post(
-        MEMORY_VIDEO_LIST_URL, params,
-        [this, isFirst](const HttpResult& result) {
-            if (result.success) {
-                if (handleSuccessData(result.data())) requestListData();
-                return;
-            }
-            if (isFirst) context_.toast().show(NETWORK_ERROR);
-            handleNoData();
-        },
-        [this, isFirst] {
-            isRequesting_ = false;
-            if (isFirst) context_.toast().endLoading();
-        },
-        isFirst ? NETWORK_ERROR : "");
+    httpClient_.post(MEMORY_VIDEO_LIST_URL, params, [this, isFirst](const HttpResult& result) {
+        isRequesting_ = false;
+        if (isFirst) context_.toast().endLoading();
+        if (result.success) {
+            if (handleSuccessData(result.data())) requestListData();
+            return;
+        }
+        // A refusal, or a call without an answer. The no-data row that stands in for a failed first page asks for
+        // it once more as it appears.
+        if (isFirst) context_.toast().show(NETWORK_ERROR);
+        handleNoData();
+    });
 }
 
 bool MemoryVideoList::handleSuccessData(const Map& data) {
