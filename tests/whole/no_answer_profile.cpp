@@ -1,5 +1,6 @@
 // The profile pages' calls, and those of the visibility picker and the school like list.
 
+#include "runtime/foundation/base_http_helper.h"
 #include "whole/no_answer.h"
 
 namespace kovira {
@@ -21,7 +22,18 @@ Story::Steps profileOf(std::string userId, std::vector<std::string> taps = {}) {
 INSTANTIATE_TEST_SUITE_P(
     Profile, NoAnswer,
     testing::Values(
-        Call{.name = "OwnProfile", .path = "/ext/kovira/user/profile", .steps = opening("profile/indexNuv")},
+        // The bundle's client calls back, so the profile fails as a refusal without a message would.
+        Call{.name = "OwnProfile",
+             .path = "/ext/kovira/user/profile",
+             .steps = opening("profile/indexNuv"),
+             .failure =
+                 [](Story& story) {
+                     EXPECT_THAT(story.toasts(), ElementsAre(NETWORK_ERROR));
+                     EXPECT_TRUE(story.shows("林小满")) << "the cached own profile stands in";
+                     EXPECT_THAT(story.tracked("profile_pageshow"),
+                                 ElementsAre(Map{
+                                     {"relation", "self"}, {"remote_id", "u1"}, {"source", "home"}, {"is_see", "1"}}));
+                 }},
         Call{.name = "FriendsProfile",
              .path = "/ext/kovira/user/profile",
              .steps = profileOf("u2"),
@@ -29,6 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
              .again =
                  [](Story& story) {
                      story.post("REFRESH_USER", {{"remoteid", "u2"}});
+                 },
+             .failure =
+                 [](Story& story) {
+                     EXPECT_THAT(story.toasts(), ElementsAre(NETWORK_ERROR));
+                     EXPECT_THAT(story.texts(), ElementsAre("请求失败，稍后重试"))
+                         << "the posts that came show nowhere";
+                     EXPECT_THAT(story.tracked("profile_pageshow"), IsEmpty());
                  }},
         Call{.name = "Posts", .path = "/ext2/kovira/feed/hisList", .steps = profileOf("u2")},
         Call{.name = "SendRequest",
@@ -63,23 +82,46 @@ INSTANTIATE_TEST_SUITE_P(
     nameOf);
 
 INSTANTIATE_TEST_SUITE_P(PostInteraction, NoAnswer,
-                         testing::Values(Call{.name = "VisibilityList",
-                                              .path = "/ext2/kovira/feed/visibleList",
-                                              .steps = opening("VisiblePermissionList/indexNuv")},
-                                         Call{.name = "VisibilitySave",
-                                              .path = "/ext2/kovira/feed/visibleUpdate",
-                                              .steps =
-                                                  [](Story& story) {
-                                                      story.open("VisiblePermissionList/indexNuv");
-                                                      story.wait(0.3);
-                                                      story.tap("仅自己");
-                                                      story.tap("完成");
-                                                  },
-                                              .platform = Platform::Android,
-                                              .again = tappingOn("完成")},
-                                         Call{.name = "SchoolLikes",
-                                              .path = "/ext2/kovira/feed/like/listV2",
-                                              .steps = opening("SchoolLikeList/indexNuv")}),
+                         testing::Values(
+                             // Both pages post through the host client, which always calls back.
+                             Call{.name = "VisibilityList",
+                                  .path = "/ext2/kovira/feed/visibleList",
+                                  .steps = opening("VisiblePermissionList/indexNuv"),
+                                  .failure =
+                                      [](Story& story) {
+                                          EXPECT_TRUE(story.shows("邀请第一个朋友来Kovira"));
+                                          EXPECT_THAT(story.toasts(), IsEmpty());
+                                          story.tap("去邀请");
+                                          EXPECT_THAT(story.opened("InviteAlertViewController"),
+                                                      ElementsAre(Map{{"logSource", "feed_can_seen"}}));
+                                          EXPECT_THAT(story.tracked("specify_finish_clk"), IsEmpty());
+                                      }},
+                             Call{.name = "VisibilitySave",
+                                  .path = "/ext2/kovira/feed/visibleUpdate",
+                                  .steps =
+                                      [](Story& story) {
+                                          story.open("VisiblePermissionList/indexNuv");
+                                          story.wait(0.3);
+                                          story.tap("仅自己");
+                                          story.tap("完成");
+                                      },
+                                  .platform = Platform::Android,
+                                  .again = tappingOn("完成"),
+                                  .failure =
+                                      [](Story& story) {
+                                          EXPECT_THAT(story.toasts(), ElementsAre(NETWORK_ERROR));
+                                          EXPECT_THAT(story.posted("VISIBLE_PERMISSIONS_COMPLETE"), IsEmpty());
+                                          EXPECT_FALSE(story.isClosed());
+                                          EXPECT_TRUE(story.shows("仅自己"));
+                                      }},
+                             Call{.name = "SchoolLikes",
+                                  .path = "/ext2/kovira/feed/like/listV2",
+                                  .steps = opening("SchoolLikeList/indexNuv"),
+                                  .failure =
+                                      [](Story& story) {
+                                          EXPECT_THAT(story.toasts(), ElementsAre(NETWORK_ERROR));
+                                          EXPECT_THAT(story.texts(), ElementsAre("点赞", "暂无内容", "请稍候再试"));
+                                      }}),
                          nameOf);
 
 }  // namespace

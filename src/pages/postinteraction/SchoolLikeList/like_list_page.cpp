@@ -6,7 +6,9 @@
 namespace kovira::postinteraction::schoollikelist {
 namespace {
 
+constexpr const char* LIKE_LIST_URL = "/ext2/kovira/feed/like/listV2";
 constexpr const char* PAGE_SOURCE = "school";
+constexpr int COUNT = 20;
 /// So many rows at the end ask for the next page.
 constexpr int THRESHOLD = 4;
 
@@ -19,9 +21,6 @@ public:
 };
 
 }  // namespace
-
-LikeListPage::LikeListPage(Context& context, std::string_view feedId)
-    : context_(context), request_(context, "/ext2/kovira/feed/like/listV2", feedId, PAGE_SOURCE) {}
 
 void LikeListPage::onCreate() {
     initView();
@@ -49,12 +48,23 @@ void LikeListPage::initView() {
 }
 
 void LikeListPage::doRequest(RequestMode mode) {
-    request_.post([this, mode](const LikeRequest::Result& result) {
-        const bool asksAtOnce = result.data && handleResponse(mode, *result.data);
+    if (requestMode_ != RequestMode::None) return;
+    requestMode_ = mode;
+    const Map params{{"transmit", transmit_}, {"count", COUNT}, {"feedId", feedId_}, {"pageSource", PAGE_SOURCE}};
+    // A call without an answer brings no response, and so fails with the fallback message like a refusal.
+    httpClient_.post(LIKE_LIST_URL, params, [this, mode](const HttpResult& result) {
+        const std::int64_t code = result.response.integer("errcode", Reply::NO_CODE);
+        bool asksAtOnce = false;
+        if (code == 0 && result.success) {
+            asksAtOnce = handleResponse(mode, result.data());
+        } else {
+            context_.toast().show(result.response.text("errmsg", NETWORK_ERROR));
+        }
         emptyView_.hidden(!likeList_.empty());
-        nuv::println(Map{{"code", result.code},
+        requestMode_ = RequestMode::None;
+        nuv::println(Map{{"code", code},
                          {"size", likeList_.size()},
-                         {"success", result.data.has_value()},
+                         {"success", result.success},
                          {"mode", mode == RequestMode::Refresh ? "mode_refresh" : "mode_loadmore"}});
         if (asksAtOnce) doRequest(RequestMode::LoadMore);
     });
@@ -64,13 +74,14 @@ bool LikeListPage::handleResponse(RequestMode mode, const Map& data) {
     if (mode == RequestMode::Refresh) title_.text("点赞 " + std::to_string(data.integer("total")));
 
     const Map page = data.map("schoolmate");
-    request_.advance(page);
+    transmit_ = page.text("transmit");
     const Array likes = page.array("data");
+    // A reload would have the rows in view ask again, which a page without rows leaves to the paging rule.
     if (!likes.empty()) {
         likeList_.addAll(likes);
         listView_.reload();
     }
-    return paging_.askAtOnceAfter(request_.hasMore(), !likes.empty());
+    return paging_.askAtOnceAfter(page.integer("remain") == 1, !likes.empty());
 }
 
 }  // namespace kovira::postinteraction::schoollikelist

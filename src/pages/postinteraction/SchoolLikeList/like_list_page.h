@@ -2,27 +2,32 @@
 
 #include "pages/common/empty_state.h"
 #include "pages/common/paging.h"
-#include "pages/postinteraction/like_request.h"
 #include "pages/postinteraction/like_views.h"
 
 namespace kovira::postinteraction::schoollikelist {
 
-/// The users who liked one post of the school feed.
+/// The users who liked one post of the school feed, twenty at a time.
 class LikeListPage {
 public:
-    LikeListPage(Context& context, std::string_view feedId);
+    LikeListPage(Context& context, std::string_view feedId) : context_(context), feedId_(feedId) {}
 
     void onCreate();
 
 private:
+    /// Which page of likes is in flight, if any.
+    enum class RequestMode { None, Refresh, LoadMore };
+
     void initView();
     void doRequest(RequestMode mode);
     /// Tells whether to ask for the next page at once.
     bool handleResponse(RequestMode mode, const Map& data);
 
     Context& context_;
-    LikeRequest request_;
-    Paging paging_;
+    HttpClient httpClient_{context_};
+    std::string feedId_;
+    std::string transmit_;
+    RequestMode requestMode_ = RequestMode::None;
+    Paging paging_{/*hasMore=*/false};
     Array likeList_;
 
     Label title_ = Label("点赞").font(16).bold();

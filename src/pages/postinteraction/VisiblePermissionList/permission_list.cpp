@@ -38,14 +38,13 @@ void PermissionList::requestListData() {
     const Map params{
         {"feedId", originFeedId_}, {"feedType", originFeedType_}, {"isAlbum", input_.text("isAlbum", "0")}};
     context_.toast().showLoading();
-    httpClient_.post(
-        PERMISSION_LIST_URL, params,
-        [this](const HttpResult& result) {
-            if (!result.success) return resetListView();
-            if (listData_.empty()) return handleSuccessData(result.data());
-            handleRefreshData(result.data());
-        },
-        endingLoading(context_));
+    // A call without an answer fails like a refusal: a first list then ends in the invite state.
+    httpClient_.post(PERMISSION_LIST_URL, params, [this](const HttpResult& result) {
+        context_.toast().endLoading();
+        if (!result.success) return resetListView();
+        if (listData_.empty()) return handleSuccessData(result.data());
+        handleRefreshData(result.data());
+    });
 }
 
 void PermissionList::handleSuccessData(const Map& data) {
@@ -192,13 +191,11 @@ void PermissionList::updateVisible() {
                      {"friends", ids}};
     context_.toast().showLoading();
     nuv::println("PermissionList updateVisible selectIds: " + ids);
-    httpClient_.post(
-        PERMISSION_UPDATE_URL, params,
-        [this](const HttpResult& result) {
-            if (result.success) notifyComplete();
-            toastUnlessEmpty(context_, result.response.text("em", result.success ? "" : NETWORK_ERROR));
-        },
-        endingLoading(context_), NETWORK_ERROR);
+    httpClient_.post(PERMISSION_UPDATE_URL, params, [this](const HttpResult& result) {
+        context_.toast().endLoading();
+        if (result.success) notifyComplete();
+        toastUnlessEmpty(context_, result.response.text("em", result.success ? "" : NETWORK_ERROR));
+    });
 }
 
 void PermissionList::notifyComplete() {

@@ -72,16 +72,15 @@ void KVCameraImageListPage::getFeedData() {
     if (std::exchange(isFeedNeting_, true)) return;
     const std::string cursor = paging_.nextPageParams();
     const Map params{{"page", page_}, {"count", count_}, {"decorator", "1"}, {"nextPageParams", cursor}};
-    httpClient_.post(
-        FEED_URL, params,
-        [this](const HttpResult& result) {
-            if (result.response.integer("ec", Reply::NO_CODE) != 0) return;
-            const bool asksAtOnce = paging_.take(result.data());
-            listData_.addAll(result.data().array("list"));
-            listView_.reload();
-            if (asksAtOnce) getFeedData();
-        },
-        [this] { isFeedNeting_ = false; });
+    // A call without an answer has no code, and so fails as quietly as a refusal.
+    httpClient_.post(FEED_URL, params, [this](const HttpResult& result) {
+        isFeedNeting_ = false;
+        if (result.response.integer("ec", Reply::NO_CODE) != 0) return;
+        const bool asksAtOnce = paging_.take(result.data());
+        listData_.addAll(result.data().array("list"));
+        listView_.reload();
+        if (asksAtOnce) getFeedData();
+    });
 }
 
 void KVCameraImageListPage::select(const Map& record) {

@@ -17,18 +17,15 @@ void ProfileFeed::getFeedData(bool isRefresh) {
     const Map params{
         {"remoteId", helper_.userId}, {"count", "20"}, {"page", std::to_string(PAGE)}, {"nextPageParams", cursor}};
     const int request = ++latestRequest_;
-    httpHelper_.doPost(
-        ErrorToast::Off, FEED_URL, params,
-        [this, request, isRefresh](const Reply& reply) {
-            if (request != latestRequest_ || !reply.ok()) return;
-            if (isRefresh) paging_.restart();
-            const bool asksAtOnce = paging_.take(reply.data());
-            take(reply.data().array("list"), isRefresh);
-            if (onLoaded_() && asksAtOnce) getFeedData(/*isRefresh=*/false);
-        },
-        [this, request] {
-            if (request == latestRequest_) isFeedNeting_ = false;
-        });
+    httpHelper_.doPost(ErrorToast::Off, FEED_URL, params, [this, request, isRefresh](const Reply& reply) {
+        if (request != latestRequest_) return;
+        isFeedNeting_ = false;
+        if (!reply.ok()) return;
+        if (isRefresh) paging_.restart();
+        const bool asksAtOnce = paging_.take(reply.data());
+        take(reply.data().array("list"), isRefresh);
+        if (onLoaded_() && asksAtOnce) getFeedData(/*isRefresh=*/false);
+    });
 }
 
 void ProfileFeed::forceRefresh() {

@@ -14,9 +14,10 @@ inline constexpr const char* RELATION_NONE = "none";
 /// A post's `visible`.
 enum class Audience { Nobody = 0, OnlyMe = 1, ChosenFriends = 2, AllFriends = 3, School = 4 };
 
-/// The API client of this bundle, which shows a failure's message even when it is empty.
+/// The API client of this bundle, which shows a failure's message even when it is empty, and hands a call without an
+/// answer to its caller as a failure of its own.
 inline BaseHttpHelper apiClient(Context& context) {
-    return BaseHttpHelper(context, BaseHttpHelper::ToastRule::Always);
+    return BaseHttpHelper(context, BaseHttpHelper::ToastRule::Always, BaseHttpHelper::NoAnswer::CallsBack);
 }
 
 /// The metrics and the input that the page and all its cells read. Used through `Context::instance`.

@@ -93,23 +93,20 @@ std::optional<Map> UserProfile::getProfileFromCache() const {
 void UserProfile::getProfileData() {
     netProfileReload_ = false;
     const int request = ++latestRequest_;
-    httpHelper_.doPost(
-        ErrorToast::On, PROFILE_URL, {{"remoteId", helper_.userId}},
-        [this, request](const Reply& reply) {
-            if (request != latestRequest_) return;
-            if (reply.ok()) {
-                takeProfile(reply.data());
-            } else if (localInfoMap_) {
-                infoMap_ = localInfoMap_;
-            }
-            localInfoMap_.reset();
-            if (std::exchange(isPageExposed_, false)) exposure();
-            reloadAdapter();
-        },
-        // Until then the posts wait for the profile; one that never comes must not hold them back.
-        [this, request] {
-            if (request == latestRequest_) netProfileReload_ = true;
-        });
+    // A call without an answer comes back as a failure too, so the page always leaves its loading state.
+    httpHelper_.doPost(ErrorToast::On, PROFILE_URL, {{"remoteId", helper_.userId}},
+                       [this, request](const Reply& reply) {
+                           if (request != latestRequest_) return;
+                           if (reply.ok()) {
+                               takeProfile(reply.data());
+                           } else if (localInfoMap_) {
+                               infoMap_ = localInfoMap_;
+                           }
+                           localInfoMap_.reset();
+                           if (std::exchange(isPageExposed_, false)) exposure();
+                           netProfileReload_ = true;
+                           reloadAdapter();
+                       });
 }
 
 void UserProfile::takeProfile(const Map& profile) {
