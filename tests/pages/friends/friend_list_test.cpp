@@ -273,15 +273,28 @@ TEST_F(FriendsPage, TheStripSharesOnceItHoldsACode) {
 }
 
 TEST_F(FriendsPage, TheBannerCountsDownToItsEndText) {
-    const Map upgrade{{"status", 2}, {"subtitle", "还剩"}, {"secondsLeft", 3725}, {"endText", "已结束"}};
-    server.reply(FRIENDS, listOf({}, {{"friendsUpgrade", upgrade}}));
-    open("FriendList");
-    EXPECT_TRUE(shows("还剩01:02:05"));
-    wait(3725);
-    EXPECT_TRUE(shows("还剩00:00:00"));
-    wait(1);
-    tap("已结束");
-    EXPECT_EQ(opened("InviteAlertViewController").at(0).text("logSource"), "friend_update");
+    // A count that is not whole counts down from its whole part.
+    const struct {
+        Value secondsLeft;
+        int whole;
+        const char* shown;
+        const char* aSecondLater;
+    } cases[] = {{3725, 3725, "还剩01:02:05", "还剩01:02:04"}, {90.5, 90, "还剩00:01:30", "还剩00:01:29"}};
+    for (const auto& [secondsLeft, whole, shown, aSecondLater] : cases) {
+        SCOPED_TRACE(shown);
+        startOn(Platform::IOS);
+        const Map upgrade{{"status", 2}, {"subtitle", "还剩"}, {"secondsLeft", secondsLeft}, {"endText", "已结束"}};
+        server.reply(FRIENDS, listOf({}, {{"friendsUpgrade", upgrade}}));
+        open("FriendList");
+        EXPECT_TRUE(shows(shown));
+        wait(1);
+        EXPECT_TRUE(shows(aSecondLater));
+        wait(whole - 1);
+        EXPECT_TRUE(shows("还剩00:00:00"));
+        wait(1);
+        tap("已结束");
+        EXPECT_EQ(opened("InviteAlertViewController").at(0).text("logSource"), "friend_update");
+    }
 }
 
 TEST_F(FriendsPage, UpgradingLeadsThroughBothSheetsToARunningBanner) {

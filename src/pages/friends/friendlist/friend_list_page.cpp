@@ -195,7 +195,7 @@ void FriendListPage::handleFriendResposne(const Map& payload) {
         rows.add(upgrade.put(KEY_USE_ID, CELL_TYPE_UNACTIVE_UPGRADE));
     } else if (upgrade.integer("status") == STATUS_ACTIVE) {
         rows.add(upgrade.put(KEY_USE_ID, CELL_TYPE_ACTIVE_UPGRADE));
-        startCountDownTimer(upgrade.integer("secondsLeft"));
+        startCountDownTimer(secondsLeftOf(upgrade));
     }
     rows.addAll(rowsOf(payload, CELL_TYPE_FRIEND));
 

@@ -1,5 +1,7 @@
 #include "pages/friends/friendlist/cell/upgrade_cells.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 
@@ -28,6 +30,12 @@ std::string convertToHHMMSS(std::int64_t seconds) {
 }
 
 }  // namespace
+
+std::int64_t secondsLeftOf(const Map& upgrade) {
+    // Far beyond any count-down, and still an integer.
+    constexpr double LIMIT = 1e15;
+    return static_cast<std::int64_t>(std::clamp(std::trunc(upgrade.number("secondsLeft")), -LIMIT, LIMIT));
+}
 
 void UnactiveUpgradeCell::init(Cell cell, const std::function<void()>& onTap) {
     cell.add(bannerCard(titleView_, descView_, btnTextView_, "/s1/u/ehbehgfg/icon_right_arrow.png")
@@ -60,7 +68,7 @@ void ActiveUpgradeCell::updateTime(std::int64_t secondsLeft) {
 }
 
 void ActiveUpgradeCell::updateDesc() {
-    const std::int64_t secondsLeft = data_.integer("secondsLeft");
+    const std::int64_t secondsLeft = secondsLeftOf(data_);
     descView_.text(secondsLeft >= 0 ? data_.text("subtitle") + convertToHHMMSS(secondsLeft) : data_.text("endText"));
 }
 
