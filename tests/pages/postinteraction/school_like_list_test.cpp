@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <sstream>
+
 #include "support/page_test.h"
 
 namespace kovira {
@@ -29,11 +32,30 @@ TEST_F(SchoolLikeList, PagesToItsEndAndLeadsToAProfile) {
                 ElementsAre(Map{{"remoteId", "u24"}, {"source", "school_feed_detail_like_list_avatar"}}));
 }
 
+/// What the page's debug lines say of its requests.
+std::vector<std::string> debugLines(const std::string& printed) {
+    std::vector<std::string> lines;
+    std::istringstream stream(printed);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.find("mode_") != std::string::npos) lines.push_back(line);
+    }
+    return lines;
+}
+
 TEST_F(SchoolLikeList, ShowsTheEmptyStateWithoutLikesOrAReply) {
+    // The reply's own code decides, and the debug line tells the HTTP client's success flag beside it.
+    testing::internal::CaptureStderr();
+    setenv("KOVIRA_DEBUG", "1", 1);
+    server.reply(LIKES, Map{{"ec", 0}, {"errcode", 5}, {"errmsg", "动态已删除"}});
+    open("SchoolLikeList/indexNuv");
     server.reply(LIKES, refusal(2, "动态已删除"));
     open("SchoolLikeList/indexNuv");
+    unsetenv("KOVIRA_DEBUG");
+    EXPECT_THAT(debugLines(testing::internal::GetCapturedStderr()),
+                ElementsAre(R"({"code":5,"size":0,"success":true,"mode":"mode_refresh"})",
+                            R"({"code":2,"size":0,"success":false,"mode":"mode_refresh"})"));
     EXPECT_THAT(texts(), ElementsAre("点赞", "暂无内容", "请稍候再试"));
-    EXPECT_THAT(toasts(), ElementsAre("动态已删除"));
+    EXPECT_THAT(toasts(), ElementsAre("动态已删除", "动态已删除"));
 
     server.reply(LIKES, ok());
     open("SchoolLikeList/indexNuv");

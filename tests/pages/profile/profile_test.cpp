@@ -160,14 +160,17 @@ TEST_F(Profile, GoesOnShowingPostsAfterAProfileReloadThatNeverCame) {
 }
 
 TEST_F(Profile, ThePostViewerHearsWhatTheServerSaidOfTheRest) {
-    // A server that hands back the cursor it was sent is asked a bounded number of times, and the viewer is still
-    // told that more remain, as the server said.
-    server.reply(POSTS, posts(1, 1, "c1"));
+    // A server that hands back the cursor it was sent is asked again only as the grid's end comes into view, and the
+    // viewer is told that more remain, as the server said.
+    server.reply(POSTS, posts(1, 20, "c1"));
     openUser("u2");
     wait(2);
-    EXPECT_EQ(server.count(POSTS), 11);
+    EXPECT_EQ(server.count(POSTS), 2);
     tap("p1");
-    EXPECT_EQ(opened("KVPersonalFeed").at(0).get("remain"), Value(1));
+    const Map viewer = opened("KVPersonalFeed").at(0);
+    EXPECT_EQ(viewer.get("remain"), Value(1));
+    EXPECT_EQ(viewer.text("nextPageParams"), "c1");
+    EXPECT_EQ(viewer.array("list").size(), 40);
 }
 
 TEST_F(Profile, IgnoresRepliesThatARefreshHasSuperseded) {
