@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                          << "the posts that came show nowhere";
                      EXPECT_THAT(story.tracked("profile_pageshow"), IsEmpty());
                  }},
+        // The other calls fail without changing anything but the client's toast, if asked for: compared with a call
+        // still on its way, nothing differs but that toast and the released mark.
         Call{.name = "Posts", .path = "/ext2/kovira/feed/hisList", .steps = profileOf("u2")},
         Call{.name = "SendRequest",
              .path = "/ext/kovira/relation/acceptRecommend",
