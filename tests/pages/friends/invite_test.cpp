@@ -1,3 +1,4 @@
+#include "host/view/node.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -44,7 +45,17 @@ TEST_F(InviteSheet, AsksAgainAfterASilentlyFailedPrefetch) {
     EXPECT_THAT(posted("REFRESH_TASK_TICKETS"), IsEmpty());
 }
 
-using Upgrade = PageTest;
+class Upgrade : public PageTest {
+protected:
+    /// The whole height of a label, also of what lies outside the view.
+    double heightOf(std::string_view text) {
+        for (const desktop::Sighting& sighting : driver().sightings()) {
+            if (sighting.name == text) return sighting.node->frame().height;
+        }
+        ADD_FAILURE() << text << " is not in view";
+        return 0;
+    }
+};
 
 TEST_F(Upgrade, QualifyingLeadsToTheSlotsAndOnToTheFriendsPagesInviteSheet) {
     open("friendupgrade/QualifyIndexNuv", {.extraInitMap = {{"buttonText", "升级"}, {"friendsCnt", 2}}});
@@ -67,6 +78,32 @@ TEST_F(Upgrade, QualifyingLeadsToTheSlotsAndOnToTheFriendsPagesInviteSheet) {
     leaveAndReturn();
     EXPECT_EQ(topWindow(), "friendlist/indexNuv");
     EXPECT_THAT(tracked("friend_invite_window_show"), ElementsAre(Map{{"source", "friend_update"}}));
+}
+
+TEST_F(Upgrade, ALongDescriptionScrollsWithinTheSheetAndKeepsEveryLine) {
+    std::string description;
+    for (int sentence = 0; sentence < 8; ++sentence) {
+        description += "升级后你可以拥有更多的朋友位，邀请更多的同学和朋友来Kovira一起分享照片。";
+    }
+    for (const Platform platform : PLATFORMS) {
+        SCOPED_TRACE(platform == Platform::IOS ? "iOS" : "Android");
+        startOn(platform, {320, 568});
+        open("friendupgrade/QualifyIndexNuv",
+             {.extraInitMap = {{"title", "朋友位可以升级啦"}, {"subtitle", description}, {"buttonText", "升级"}}});
+        const Rect button = boxOf("升级");
+        const Rect inView = boxOf(description);
+        EXPECT_LE(button.bottom(), 568);
+        EXPECT_LE(boxOf("朋友位可以升级啦").bottom(), inView.y);
+        EXPECT_LE(inView.bottom(), button.y);
+        // Every line is laid out, more than the room shows, and the rest scrolls into it.
+        EXPECT_GT(heightOf(description), inView.height + 100);
+
+        scroll(2000);
+        EXPECT_EQ(boxOf(description), inView);
+        EXPECT_EQ(boxOf("升级"), button);
+        tap("升级");
+        EXPECT_EQ(server.count(ACTIVATE), 1);
+    }
 }
 
 TEST_F(Upgrade, TheSuccessSheetTellsUnreadableDataFromEmptyData) {

@@ -7,7 +7,7 @@ namespace kovira::friends::friendupgrade {
 void QualifyDialog::show(PageWindow& parent) {
     // The sheet keeps its height: a description longer than its room scrolls between the title and the button.
     parent.add(VStack{ivLogo.marginTop(24), tvTitle.margins(16, 20, 0, 20),
-                      scrollingBlock(tvDesc).margins(10, 30, 0, 30).weight(1),
+                      scrollingBlock(tvDesc).margins(10, 30, 10, 30).weight(1),
                       tvBtn.size(MatchParent, 60).margins(0, 30, 40, 30)}
                    .alignChildren(CenterHorizontal)
                    .size(MatchParent, HEIGHT));

@@ -12,7 +12,7 @@ struct QualifyDialog {
 
     Image ivLogo = Image(hostImage("/s1/u/ehbehgfg/ic_expand_logo.webp")).size(300, 190).fit();
     Label tvTitle = Label().font(HEADLINE);
-    Label tvDesc = Label().font(BODY).color(TEXT_SECONDARY).align(Center).width(MatchParent);
+    Label tvDesc = Label().font(BODY).color(TEXT_SECONDARY).lines(0).align(Center).width(MatchParent);
     Label tvBtn = accentButton().radius(BUTTON_RADIUS);
 };
 
