@@ -93,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(PostInteraction, NoAnswer,
                                       [](Story& story) {
                                           EXPECT_TRUE(story.shows("邀请第一个朋友来Kovira"));
                                           EXPECT_THAT(story.toasts(), IsEmpty());
+                                          // The failure fixed the rows: a later list with friends changes nothing.
+                                          story.server.restore("/ext2/kovira/feed/visibleList");
+                                          story.post("SCHOOL_UPDATE_COMPLETE");
+                                          EXPECT_TRUE(story.shows("邀请第一个朋友来Kovira"));
                                           story.tap("去邀请");
                                           EXPECT_THAT(story.opened("InviteAlertViewController"),
                                                       ElementsAre(Map{{"logSource", "feed_can_seen"}}));

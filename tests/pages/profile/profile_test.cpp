@@ -159,6 +159,22 @@ TEST_F(Profile, GoesOnShowingPostsAfterAProfileReloadThatNeverCame) {
     EXPECT_TRUE(shows("苏念"));
 }
 
+TEST_F(Profile, ShowsThePostsThatCameBeforeAProfileReloadWentUnanswered) {
+    server.reply(POSTS, posts(1, 0));
+    openUser("u2");
+    EXPECT_TRUE(shows(NO_POSTS));
+
+    server.hold(PROFILE);
+    server.reply(POSTS, posts(1, 3));
+    post("REFRESH_USER", {{"remoteid", "u2"}});
+    EXPECT_TRUE(shows(NO_POSTS)) << "the posts wait for the profile";
+    server.drop(PROFILE);
+    release(PROFILE);
+    EXPECT_TRUE(shows("p3"));
+    EXPECT_TRUE(shows("苏念"));
+    EXPECT_THAT(toasts(), ElementsAre("网络异常"));
+}
+
 TEST_F(Profile, ThePostViewerHearsWhatTheServerSaidOfTheRest) {
     // A server that hands back the cursor it was sent is asked again only as the grid's end comes into view, and the
     // viewer is told that more remain, as the server said.
