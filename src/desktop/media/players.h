@@ -1,8 +1,6 @@
 #pragma once
 
-#include <map>
-
-#include "desktop/background.h"
+#include "desktop/media/svga_loader.h"
 #include "host/media/media.h"
 #include "host/shell/scheduler.h"
 
@@ -15,8 +13,6 @@ namespace kovira::desktop {
 class Fetcher;
 
 /// Video, sound, blur and animations on Qt. All that it is given must outlive what it makes.
-///
-/// Animations are decoded off the UI thread. Those still decoding when the players go are never answered.
 class Players final : public Media {
 public:
     Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures);
@@ -28,21 +24,10 @@ public:
     void loadMovie(const std::string& url, MovieCompletion completion) override;
 
 private:
-    /// Kept on the UI thread: the decoders see only the bytes.
-    struct Decoding {
-        MovieCompletion completion;
-        Scheduler::Work work;
-    };
-
-    void decodeInBackground(const QByteArray& bytes, MovieCompletion completion);
-    void answer(int decoding, std::shared_ptr<const SvgaMovie> movie);
-
     Fetcher& fetcher_;
     Scheduler& scheduler_;
     PictureSource& pictures_;
-    std::map<int, Decoding> decodings_;
-    int lastDecoding_ = 0;
-    Background decoders_;
+    SvgaLoader movies_;
 };
 
 }  // namespace kovira::desktop
