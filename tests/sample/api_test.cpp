@@ -121,6 +121,25 @@ TEST(SampleData, NumbersOutOfReachInARequestAreFaultsOfTheData) {
     EXPECT_EQ(api.answer("/ext2/kovira/group/memberList", {{"page", 2}}).integer("ec", -1), 0);
 }
 
+TEST(SampleData, ListsFromRequestsAreBoundedSoThatNoneWearsTheServerOut) {
+    const auto ids = [](int first, int count) {
+        std::string joined;
+        for (int id = first; id < first + count; ++id) {
+            joined += "u" + std::to_string(id) + ",";
+        }
+        return joined;
+    };
+    Api api(HOST);
+    const std::string urge = "/ext2/kovira/feed/recallFriend";
+    // Linear finds made one request of 40,000 ids hold every other reply for more than a minute.
+    EXPECT_THROW(api.answer(urge, {{"friendIds", ids(0, 40'000)}}), DataError);
+    EXPECT_THROW(api.answer("/ext/kovira/relation/acceptRecommend", {{"remoteid", ids(0, 1001)}}), DataError);
+    // The lists that requests grow are bounded too.
+    EXPECT_EQ(api.answer(urge, {{"friendIds", ids(0, 1000)}}).integer("ec", -1), 0);
+    EXPECT_EQ(api.answer(urge, {{"friendIds", ids(1000, 1000)}}).integer("ec", -1), 0);
+    EXPECT_THROW(api.answer(urge, {{"friendIds", ids(2000, 1)}}), DataError);
+}
+
 TEST(SampleData, EveryInputAndReplyCanBeGiven) {
     Api api(HOST);
     EXPECT_EQ(api.signedInProfile().map("userinfo").text("avatar"), HOST + "/avatar/u1.png");

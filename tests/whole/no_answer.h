@@ -19,11 +19,16 @@ struct Call {
     Platform platform = Platform::IOS;
     /// If given: what the user does next to make the call again, which a released in-flight mark lets through.
     Story::Steps again = {};
+    /// If given, the call's client hands a call without an answer to the page, and this checks what the page's
+    /// failure path then shows: its rows or empty state, the exact text of its toast, the routes it opens, what it
+    /// records, whether it closes. Without it the client is silent, and a dropped call must look like one still on
+    /// its way.
+    Story::Steps failure = {};
 
     friend void PrintTo(const Call& call, std::ostream* out) { *out << call.path; }
 };
 
-/// A call without an answer is met as if nothing had arrived.
+/// A call without an answer takes the path that its client gives it: nothing, or the page's failure path.
 class NoAnswer : public Story, public testing::WithParamInterface<Call> {};
 
 /// The test's name of a row.

@@ -1,5 +1,6 @@
-// Every caller of the API, against a call that never brings an answer: compared with the same story while the reply
-// is still on its way, the page may have released its loading indicator and said "网络异常" once, and nothing else.
+// Every caller of the API, against a call that never brings an answer. Where the client is silent, the page, compared
+// with the same story while the reply is still on its way, may have released its loading indicator and said "网络异常"
+// once, and nothing else. Where the client calls back, the page takes its failure path, which each row checks.
 
 #include "whole/no_answer.h"
 
@@ -26,7 +27,7 @@ struct Seen {
 
 }  // namespace
 
-TEST_P(NoAnswer, ChangesNothingThatAnAnswerWould) {
+TEST_P(NoAnswer, TakesThePathOfItsClient) {
     const Call& call = GetParam();
     const auto see = [this] {
         Seen seen{.texts = texts(), .pictures = pictures(), .windows = shell().windows().size()};
@@ -61,6 +62,22 @@ TEST_P(NoAnswer, ChangesNothingThatAnAnswerWould) {
         ASSERT_GT(server.count(call.path), before) << "the act never made the call";
     };
 
+    const auto tryAgain = [&] {
+        if (!call.again) return;
+        const int before = server.count(call.path);
+        call.again(*this);
+        settle();
+        EXPECT_GT(server.count(call.path), before) << "the in-flight mark was not released";
+    };
+
+    if (call.failure) {
+        play(&ScriptedServer::drop);
+        ASSERT_GT(server.count(call.path), 0) << "the steps never made the call";
+        EXPECT_FALSE(isLoading());
+        call.failure(*this);
+        return tryAgain();
+    }
+
     play(&ScriptedServer::hold);
     ASSERT_GT(server.count(call.path), 0) << "the steps never made the call";
     const Seen waiting = see();
@@ -88,12 +105,7 @@ TEST_P(NoAnswer, ChangesNothingThatAnAnswerWould) {
         EXPECT_EQ(toast, NETWORK_ERROR);
     }
 
-    if (call.again) {
-        const int before = server.count(call.path);
-        call.again(*this);
-        settle();
-        EXPECT_GT(server.count(call.path), before) << "the in-flight mark was not released";
-    }
+    tryAgain();
 }
 
 }  // namespace kovira

@@ -14,10 +14,17 @@ struct PagedList {
     enum class Page {
         /// Rows, and more remain.
         First,
-        /// No rows, or the cursor it was sent, and more remain.
+        /// No rows, and more remain.
         Empty,
         /// Rows, and no more remain.
         Last,
+    };
+    /// The cursor of a whole page from a server that pages by number.
+    enum class Cursor {
+        /// No cursor at all.
+        None,
+        /// The same one each time.
+        Same,
     };
 
     /// Names the row in the test's name: letters, digits and underscores.
@@ -34,6 +41,11 @@ struct PagedList {
     Platform platform = Platform::IOS;
     /// For a list that shows older rows above, and so pages near its top.
     bool olderAbove = false;
+    /// If given: the whole reply of a full page of rows that says more remain, to a request with these parameters.
+    std::function<Map(Cursor cursor, const Map& params)> wholePage = {};
+    /// With `wholePage`: how many pages the list asks for at open against such pages, on a 390 by 844 screen, before
+    /// the user scrolls.
+    int wholePagesAtOpen = 0;
 
     friend void PrintTo(const PagedList& list, std::ostream* out) { *out << list.path; }
 };

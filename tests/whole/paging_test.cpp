@@ -1,5 +1,6 @@
 // Every paged list, through the real page and a scripted server: an empty page that says more remain is followed at
-// once by the next, and a server that always says more is asked a bounded number of times, then left alone.
+// once by the next, a server that always says more is asked a bounded number of times, then left alone, and pages
+// that bring rows are asked for only as the list scrolls, however many, whatever their cursor.
 
 #include "whole/paging.h"
 
@@ -16,6 +17,15 @@ void answer(Story& story, const PagedList& list, Page page) {
     ASSERT_FALSE(asked.empty());
     story.server.reply(list.path, list.reply(page, asked.back()));
     story.release(list.path);
+}
+
+/// Answers each request to the held path beyond the first `answered` with a whole page to its own parameters, until
+/// no more come.
+void answerAll(Story& story, const PagedList& list, PagedList::Cursor cursor, int& answered) {
+    for (; answered < story.server.count(list.path); ++answered) {
+        story.server.reply(list.path, list.wholePage(cursor, story.server.requests(list.path).at(answered)));
+        story.release(list.path);
+    }
 }
 
 }  // namespace
@@ -68,6 +78,28 @@ TEST_P(PagedLists, AServerThatAlwaysSaysMoreIsAskedABoundedNumberOfTimes) {
     scroll(-10000);
     wait(5);
     EXPECT_EQ(server.count(list.path), asked) << "the list went on asking";
+}
+
+TEST_P(PagedLists, WholePagesWithoutANewCursorWaitForTheScrollAndGoOnPastTen) {
+    const PagedList& list = GetParam();
+    if (!list.wholePage) GTEST_SKIP() << "the table gives this list no whole pages";
+    for (const PagedList::Cursor cursor : {PagedList::Cursor::None, PagedList::Cursor::Same}) {
+        startOn(list.platform);
+        server.hold(list.path);
+        list.steps(*this);
+        settle();
+        int answered = 0;
+        answerAll(*this, list, cursor, answered);
+        wait(5);
+        EXPECT_EQ(server.count(list.path), list.wholePagesAtOpen) << "asked at open beyond the trigger";
+
+        constexpr int PAGES = Paging::MAX_FRUITLESS_PAGES + 2;
+        for (int scrolls = 0; scrolls < 3 * PAGES && server.count(list.path) < PAGES; ++scrolls) {
+            scroll(list.olderAbove ? -10000 : 10000);
+            answerAll(*this, list, cursor, answered);
+        }
+        EXPECT_GE(server.count(list.path), PAGES) << "paging stopped while the server said more remain";
+    }
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PagedLists);

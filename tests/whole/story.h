@@ -15,11 +15,17 @@ public:
 
     using PageTest::back;
     using PageTest::boxOf;
+    using PageTest::called;
     using PageTest::hold;
+    using PageTest::isClosed;
+    using PageTest::isLoading;
     using PageTest::leaveAndReturn;
     using PageTest::open;
+    using PageTest::opened;
     using PageTest::openRoute;
+    using PageTest::pictures;
     using PageTest::post;
+    using PageTest::posted;
     using PageTest::pressReturn;
     using PageTest::pullDown;
     using PageTest::release;
@@ -32,6 +38,9 @@ public:
     using PageTest::tapAt;
     using PageTest::tapBeside;
     using PageTest::texts;
+    using PageTest::toasts;
+    using PageTest::topWindow;
+    using PageTest::tracked;
     using PageTest::type;
     using PageTest::wait;
 };

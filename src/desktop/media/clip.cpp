@@ -9,6 +9,7 @@
 #include <QVideoSink>
 #include <chrono>
 
+#include "desktop/background.h"
 #include "desktop/media/clip_format.h"
 #include "desktop/media/media_library.h"
 
@@ -24,16 +25,27 @@ bool canBeHeard() {
 
 }  // namespace
 
-Clip::Clip(const QByteArray& bytes, Scheduler& scheduler, Listener listener) : listener_(std::move(listener)) {
-    if (!isSelfContained({bytes.constData(), static_cast<std::size_t>(bytes.size())})) return;
-
+Clip::Clip(const QByteArray& bytes, Scheduler& scheduler, Background& checks, Listener listener)
+    : listener_(std::move(listener)) {
     opening_ = scheduler.beginWork();
     deadline_.setSingleShot(true);
     deadline_.callOnTimeout([this] { giveUp(); });
     deadline_.start(OPENING_TIMEOUT);
     bytes_.setData(bytes);
     bytes_.open(QIODevice::ReadOnly);
-    open();
+    // The player opens what it is given on the UI thread, out of reach of the deadline.
+    checks.run(
+        [bytes] {
+            return opensAsClip({bytes.constData(), static_cast<std::size_t>(bytes.size())});
+        },
+        [this, alive = std::weak_ptr(alive_)](bool isClip) {
+            if (alive.expired() || !opening_) return;
+            if (isClip) {
+                open();
+            } else {
+                giveUp();
+            }
+        });
 }
 
 Clip::~Clip() = default;
@@ -43,22 +55,26 @@ double Clip::duration() const {
 }
 
 void Clip::setMuted(bool muted) {
+    isMuted_ = muted;
     if (speaker_) speaker_->setMuted(muted);
 }
 
 void Clip::play() {
+    isPlaying_ = true;
     if (player_ && (speaker_ || screen_)) player_->play();
 }
 
 void Clip::pause() {
+    isPlaying_ = false;
     if (player_) player_->pause();
 }
 
 void Clip::open() {
-    quietenMediaLibrary();
+    prepareMediaLibrary();
     player_ = std::make_unique<QMediaPlayer>();
     if (canBeHeard()) {
         speaker_ = std::make_unique<QAudioOutput>();
+        speaker_->setMuted(isMuted_);
         player_->setAudioOutput(speaker_.get());
     }
 
@@ -77,6 +93,7 @@ void Clip::open() {
         if (player_ && status == QMediaPlayer::EndOfMedia) ended();
     });
     player_->setSourceDevice(&bytes_);
+    if (isPlaying_) play();
 }
 
 void Clip::loaded() {

@@ -14,9 +14,12 @@ class QVideoSink;
 
 namespace kovira::desktop {
 
+class Background;
+
 /// The bytes of a video or a sound in Qt's player, which runs on real time.
 ///
-/// The scheduler has work until the clip is ready or has failed. A clip that fails says nothing.
+/// The bytes are opened once on `checks` first, and reach the player only if they open cheaply as a clip. The scheduler
+/// has work until the clip is ready or has failed. A clip that fails says nothing.
 class Clip {
 public:
     /// Called from Qt's event loop; they must not destroy the clip.
@@ -28,7 +31,8 @@ public:
         std::function<void()> ended;
     };
 
-    Clip(const QByteArray& bytes, Scheduler& scheduler, Listener listener);
+    /// `checks` must outlive the clip.
+    Clip(const QByteArray& bytes, Scheduler& scheduler, Background& checks, Listener listener);
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;
     ~Clip();
@@ -37,7 +41,7 @@ public:
     bool isOpening() const { return opening_ != nullptr; }
     /// In seconds.
     double duration() const;
-    /// Off screen, or without an audio device, a clip is never heard.
+    /// Off screen, or without an audio device, a clip is never heard. Both hold from before the player is made.
     void setMuted(bool muted);
     /// Plays on, or from the beginning once the clip has ended.
     void play();
@@ -55,10 +59,14 @@ private:
     Scheduler::Work opening_;
     QTimer deadline_;
     QBuffer bytes_;
+    bool isMuted_ = false;
+    bool isPlaying_ = false;
     std::unique_ptr<QAudioOutput> speaker_;
     std::unique_ptr<QVideoSink> screen_;
     /// None once the clip has failed. Last, since it uses the others.
     std::unique_ptr<QMediaPlayer> player_;
+    /// What the check's answer holds weakly.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace kovira::desktop

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +25,13 @@ constexpr std::size_t TEXT_WINDOW = 2048;
 /// The shortest line that makes a text format out of what follows a frame header, such as a session description's
 /// "c=IN IP".
 constexpr std::size_t SHORTEST_LINE = 7;
+/// A picture, a sound, and the tracks of metadata that phones add.
+constexpr unsigned MOST_STREAMS = 4;
+/// 4K.
+constexpr int LONGER_SIDE = 3840;
+constexpr int SHORTER_SIDE = 2160;
+
+using Clock = std::chrono::steady_clock;
 
 /// What FFmpeg's prober may find, by the names it gives them: MP3, AAC, WAV, Ogg, FLAC, CAF, AMR, MP4 and WebM.
 constexpr std::array DEMUXERS{
@@ -95,37 +105,82 @@ bool holdsLineOfText(std::string_view bytes) {
     return false;
 }
 
-/// The bytes as FFmpeg reads them from a device.
+/// The bytes as FFmpeg reads them from a device, which gives up once the time is past.
 struct Reader {
     static int read(void* opaque, std::uint8_t* buffer, int size) {
         auto& reader = *static_cast<Reader*>(opaque);
-        const std::string_view part = reader.rest.substr(0, static_cast<std::size_t>(size));
+        if (Clock::now() > reader.deadline) return AVERROR_EXIT;
+        const std::string_view part =
+            reader.bytes.substr(std::min(reader.position, reader.bytes.size()), static_cast<std::size_t>(size));
         if (part.empty()) return AVERROR_EOF;
         std::memcpy(buffer, part.data(), part.size());
-        reader.rest.remove_prefix(part.size());
+        reader.position += part.size();
         return static_cast<int>(part.size());
     }
 
-    std::string_view rest;
+    static std::int64_t seek(void* opaque, std::int64_t offset, int whence) {
+        auto& reader = *static_cast<Reader*>(opaque);
+        const auto size = static_cast<std::int64_t>(reader.bytes.size());
+        if (whence & AVSEEK_SIZE) return size;
+        const int origin = whence & ~AVSEEK_FORCE;
+        const std::int64_t base = origin == SEEK_CUR   ? static_cast<std::int64_t>(reader.position)
+                                  : origin == SEEK_END ? size
+                                                       : 0;
+        if (offset > size - base || offset < -base) return AVERROR(EINVAL);
+        reader.position = static_cast<std::size_t>(base + offset);
+        return base + offset;
+    }
+
+    std::string_view bytes;
+    Clock::time_point deadline = Clock::time_point::max();
+    std::size_t position = 0;
+};
+
+/// A device of FFmpeg's over the reader, which must outlive it.
+struct Device {
+    explicit Device(Reader& reader) {
+        constexpr int BUFFER_SIZE = 4096;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(BUFFER_SIZE));
+        context =
+            buffer ? avio_alloc_context(buffer, BUFFER_SIZE, 0, &reader, Reader::read, nullptr, Reader::seek) : nullptr;
+        if (!context) av_free(buffer);
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() {
+        if (!context) return;
+        av_freep(&context->buffer);
+        avio_context_free(&context);
+    }
+
+    AVIOContext* context = nullptr;
 };
 
 /// The format that FFmpeg finds the bytes in when the player opens them: from a device, under no file name.
 std::string probedFormat(std::string_view bytes) {
-    constexpr int BUFFER_SIZE = 4096;
-    quietenMediaLibrary();
+    prepareMediaLibrary();
     Reader reader{bytes};
-    auto* buffer = static_cast<unsigned char*>(av_malloc(BUFFER_SIZE));
-    AVIOContext* device =
-        buffer ? avio_alloc_context(buffer, BUFFER_SIZE, 0, &reader, Reader::read, nullptr, nullptr) : nullptr;
-    if (!device) {
-        av_free(buffer);
-        return {};
-    }
+    const Device device(reader);
     const AVInputFormat* format = nullptr;
-    const bool isFound = av_probe_input_buffer2(device, &format, "", nullptr, 0, 0) >= 0 && format;
-    av_freep(&device->buffer);
-    avio_context_free(&device);
+    const bool isFound =
+        device.context && av_probe_input_buffer2(device.context, &format, "", nullptr, 0, 0) >= 0 && format;
     return isFound ? format->name : "";
+}
+
+/// No larger than a phone records, upright or on its side.
+bool isPhoneSized(const AVCodecParameters& stream) {
+    return std::max(stream.width, stream.height) <= LONGER_SIDE &&
+           std::min(stream.width, stream.height) <= SHORTER_SIDE;
+}
+
+/// What the demuxer says of the streams it found. The bytes can hold no more samples than they have bytes.
+bool claimsWhatItHolds(const AVFormatContext& clip, std::size_t size) {
+    if (clip.nb_streams < 1 || clip.nb_streams > MOST_STREAMS) return false;
+    return std::all_of(clip.streams, clip.streams + clip.nb_streams, [&](const AVStream* stream) {
+        const auto samples = static_cast<std::size_t>(std::max<std::int64_t>(stream->nb_frames, 0));
+        const auto entries = static_cast<std::size_t>(std::max(avformat_index_get_entries_count(stream), 0));
+        return samples <= size && entries <= size && isPhoneSized(*stream->codecpar);
+    });
 }
 
 }  // namespace
@@ -135,6 +190,26 @@ bool isSelfContained(std::string_view bytes) {
     const std::string_view media = withoutId3Tags(bytes);
     if (!hasSignature(media) || holdsLineOfText(media)) return false;
     return std::ranges::find(DEMUXERS, probedFormat(bytes)) != DEMUXERS.end();
+}
+
+bool opensAsClip(std::string_view bytes, std::chrono::milliseconds patience) {
+    Reader reader{bytes, Clock::now() + patience};
+    if (!isSelfContained(bytes)) return false;
+    const Device device(reader);
+    AVFormatContext* clip = device.context ? avformat_alloc_context() : nullptr;
+    if (!clip) return false;
+    clip->pb = device.context;
+    clip->flags |= AVFMT_FLAG_CUSTOM_IO;
+    // The demuxer stops at once at a stream too many, before it reads that stream's tables.
+    clip->max_streams = MOST_STREAMS;
+    // As the player opens it; a failed open frees the context.
+    if (avformat_open_input(&clip, "", nullptr, nullptr) < 0) return false;
+    const std::unique_ptr<AVFormatContext*, void (*)(AVFormatContext**)> closing(&clip, avformat_close_input);
+
+    // Sizes are checked before the stream information is found, which decodes a frame or two.
+    if (!claimsWhatItHolds(*clip, bytes.size())) return false;
+    return avformat_find_stream_info(clip, nullptr) >= 0 && claimsWhatItHolds(*clip, bytes.size()) &&
+           Clock::now() <= reader.deadline;
 }
 
 }  // namespace kovira::desktop

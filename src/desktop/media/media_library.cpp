@@ -5,6 +5,7 @@
 
 extern "C" {
 #include <libavutil/log.h>
+#include <libavutil/mem.h>
 }
 
 namespace kovira::desktop {
@@ -20,12 +21,13 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-void quietenMediaLibrary() {
+void prepareMediaLibrary() {
     static std::once_flag once;
     std::call_once(once, [] {
         nextHandler = qInstallMessageHandler(filterMessage);
         // The very FFmpeg that the plug-in uses.
         av_log_set_level(AV_LOG_QUIET);
+        av_max_alloc(MOST_MEDIA_BLOCK_BYTES);
     });
 }
 

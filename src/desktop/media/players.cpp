@@ -6,12 +6,22 @@
 #include "desktop/media/video_player.h"
 
 namespace kovira::desktop {
+namespace {
+
+/// Opening clips once before their players do, and making pictures of video frames.
+constexpr int CLIP_THREADS = 2;
+
+}  // namespace
 
 Players::Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures)
-    : fetcher_(fetcher), scheduler_(scheduler), pictures_(pictures), movies_(fetcher, scheduler) {}
+    : fetcher_(fetcher),
+      scheduler_(scheduler),
+      pictures_(pictures),
+      clipWork_(CLIP_THREADS),
+      movies_(fetcher, scheduler) {}
 
 std::shared_ptr<VideoNode> Players::makeVideoNode() {
-    return std::make_shared<VideoPlayer>(fetcher_, scheduler_);
+    return std::make_shared<VideoPlayer>(fetcher_, scheduler_, clipWork_);
 }
 
 std::shared_ptr<GlassNode> Players::makeGlassNode() {
@@ -23,7 +33,7 @@ std::shared_ptr<SvgaNode> Players::makeSvgaNode() {
 }
 
 std::shared_ptr<Sound> Players::playSound(const std::string& url, Sound::Listener listener) {
-    const auto sound = std::make_shared<SoundPlayer>(scheduler_, std::move(listener));
+    const auto sound = std::make_shared<SoundPlayer>(scheduler_, clipWork_, std::move(listener));
     sound->play(fetcher_, url);
     return sound;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/background.h"
 #include "desktop/media/svga_loader.h"
 #include "host/media/media.h"
 #include "host/shell/scheduler.h"
@@ -13,6 +14,8 @@ namespace kovira::desktop {
 class Fetcher;
 
 /// Video, sound, blur and animations on Qt. All that it is given must outlive what it makes.
+///
+/// Clips are checked, and video frames made pictures of, off the UI thread.
 class Players final : public Media {
 public:
     Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures);
@@ -27,6 +30,7 @@ private:
     Fetcher& fetcher_;
     Scheduler& scheduler_;
     PictureSource& pictures_;
+    Background clipWork_;
     SvgaLoader movies_;
 };
 

@@ -12,7 +12,8 @@ constexpr double REPORT_SECONDS = 0.1;
 void SoundPlayer::play(Fetcher& fetcher, const std::string& url) {
     fetcher.fetch(url, [this, alive = weak_from_this()](const std::optional<QByteArray>& bytes) {
         if (alive.expired() || !bytes) return;
-        clip_.emplace(*bytes, scheduler_, Clip::Listener{.ready = [this] { schedule(0, &SoundPlayer::start); }});
+        clip_.emplace(*bytes, scheduler_, checks_,
+                      Clip::Listener{.ready = [this] { schedule(0, &SoundPlayer::start); }});
     });
 }
 

@@ -2,15 +2,14 @@
 
 #include <utility>
 
+#include "desktop/background.h"
 #include "desktop/media/fill.h"
 #include "desktop/network/fetcher.h"
 
 namespace kovira::desktop {
 
 void VideoPlayer::paint(QPainter& painter, Size size) {
-    if (!load_) return;
-    if (load_->newFrame.isValid()) load_->picture = std::exchange(load_->newFrame, {}).toImage();
-    paintFilling(painter, load_->picture, size);
+    if (load_) paintFilling(painter, load_->picture, size);
 }
 
 void VideoPlayer::update() {
@@ -18,7 +17,7 @@ void VideoPlayer::update() {
     if (!load_) return fetch();
     if (!load_->bytes) return;
 
-    if (!load_->clip) load_->clip.emplace(*load_->bytes, scheduler_, listener());
+    if (!load_->clip) load_->clip.emplace(*load_->bytes, scheduler_, clipWork_, listener());
     load_->clip->setMuted(isMuted());
     load_->clip->play();
 }
@@ -57,9 +56,25 @@ Clip::Listener VideoPlayer::listener() {
     };
     const auto frame = [this](const QVideoFrame& newFrame) {
         load_->newFrame = newFrame;
-        invalidatePaint();
+        makePicture();
     };
     return {.ready = ready, .frame = frame, .ended = [this] { ended(); }};
+}
+
+/// Of one frame at a time, and then of the latest that came meanwhile: a frame of 4K takes long.
+void VideoPlayer::makePicture() {
+    if (load_->isMakingPicture || !load_->newFrame.isValid()) return;
+    load_->isMakingPicture = true;
+    if (load_->picture.isNull()) load_->firstPicture = scheduler_.beginWork();
+    clipWork_.run([frame = std::exchange(load_->newFrame, {})] { return frame.toImage(); },
+                  [this, load = std::weak_ptr(load_)](const QImage& picture) {
+                      if (load.expired()) return;
+                      load_->isMakingPicture = false;
+                      load_->firstPicture.reset();
+                      load_->picture = picture;
+                      invalidatePaint();
+                      makePicture();
+                  });
 }
 
 void VideoPlayer::ended() {

@@ -11,11 +11,14 @@
 
 namespace kovira::desktop {
 
+class Background;
 class Fetcher;
 
 class VideoPlayer final : public VideoNode, public SelfPainting {
 public:
-    VideoPlayer(Fetcher& fetcher, Scheduler& scheduler) : fetcher_(fetcher), scheduler_(scheduler) {}
+    /// Clips are checked and frames made pictures of on `clipWork`.
+    VideoPlayer(Fetcher& fetcher, Scheduler& scheduler, Background& clipWork)
+        : fetcher_(fetcher), scheduler_(scheduler), clipWork_(clipWork) {}
 
     void paint(QPainter& painter, Size size) override;
 
@@ -25,8 +28,11 @@ private:
         std::optional<QByteArray> bytes;
         std::optional<Clip> clip;
         int timesPlayed = 0;
-        /// Becomes `picture` only if it is painted.
+        /// The latest frame, while it waits for the picture of the one before.
         QVideoFrame newFrame;
+        bool isMakingPicture = false;
+        /// While the first picture is being made, which a screenshot taken once the clip has started shows.
+        Scheduler::Work firstPicture;
         QImage picture;
     };
 
@@ -35,10 +41,12 @@ private:
     void pause();
     void fetch();
     Clip::Listener listener();
+    void makePicture();
     void ended();
 
     Fetcher& fetcher_;
     Scheduler& scheduler_;
+    Background& clipWork_;
     std::shared_ptr<Load> load_;
 };
 

@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "host/shell/scheduler.h"
@@ -53,9 +54,9 @@ bool arrivedWhole(const QNetworkReply& reply) {
     return succeeded(reply) || reply.error() > QNetworkReply::UnknownProxyError;
 }
 
-std::optional<QByteArray> readFile(const std::filesystem::path& path) {
+std::optional<QByteArray> readFile(const std::filesystem::path& path, qint64 mostBytes) {
     QFile file(path);
-    if (file.size() > Network::MAX_FILE_BYTES || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (file.size() > mostBytes || !file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
 }
 
@@ -92,6 +93,10 @@ void Network::post(const std::string& url, std::string body, HttpTransport::Comp
 }
 
 void Network::fetch(const std::string& url, Fetcher::Completion completion) {
+    fetchAtMost(url, MAX_FILE_BYTES, std::move(completion));
+}
+
+void Network::fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) {
     Request& request = begin(std::move(completion));
     const std::string address =
         url.starts_with(APP_IMAGE_SCHEME) ? options_.appImageBase + url.substr(APP_IMAGE_SCHEME.size()) : url;
@@ -102,10 +107,10 @@ void Network::fetch(const std::string& url, Fetcher::Completion completion) {
         QNetworkReply* reply = manager_->get(get);
         // On real time, which off screen too goes on while a request is out.
         QTimer::singleShot(options_.fetchDeadline, reply, &QNetworkReply::abort);
-        receive(request, reply, MAX_FILE_BYTES, succeeded);
+        receive(request, reply, std::min(mostBytes, MAX_FILE_BYTES), succeeded);
     } else {
         const auto path = fileInside(options_.ownFolder, address);
-        finish(request, path ? readFile(*path) : std::nullopt);
+        finish(request, path ? readFile(*path, std::min(mostBytes, MAX_FILE_BYTES)) : std::nullopt);
     }
 }
 

@@ -23,7 +23,6 @@ namespace kovira::desktop {
 class Network final : public HttpTransport, public Fetcher {
 public:
     static constexpr qint64 MAX_REPLY_BYTES = 8 << 20;
-    static constexpr qint64 MAX_FILE_BYTES = 64 << 20;
 
     struct Options {
         /// What goes before the name of a picture that ships with the app, to make its web address.
@@ -42,6 +41,7 @@ public:
     /// Goes only where `isAllowedApiHost` allows, follows no redirect, and hands over the body whatever the status.
     void post(const std::string& url, std::string body, HttpTransport::Completion completion) override;
     void fetch(const std::string& url, Fetcher::Completion completion) override;
+    void fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) override;
 
     /// Ends every request, and drops its completion uncalled.
     void cancelAll();

@@ -54,18 +54,39 @@ void PictureCache::load(const std::string& url, Completion completion) {
     load->second.completions.push_back(std::move(completion));
     if (!isFirst) return;
 
-    fetcher_.fetch(url, [this, alive = QPointer(&decoders_), url](const std::optional<QByteArray>& bytes) {
-        if (!alive) return;
-        if (bytes) {
-            decodeInBackground(url, *bytes);
-        } else {
-            finish(url, {});
-        }
-    });
+    waiting_.push_back(url);
+    fetchWhatFits();
+}
+
+void PictureCache::fetchWhatFits() {
+    while (!waiting_.empty() && bytesInFlight_ + MOST_PICTURE_BYTES <= BYTES_IN_FLIGHT) {
+        bytesInFlight_ += MOST_PICTURE_BYTES;
+        fetcher_.fetchAtMost(waiting_.front(), MOST_PICTURE_BYTES,
+                             [this, alive = QPointer(&decoders_), url = waiting_.front()](const auto& bytes) {
+                                 if (alive) fetched(url, bytes);
+                             });
+        waiting_.pop_front();
+    }
+}
+
+void PictureCache::fetched(const std::string& url, const std::optional<QByteArray>& bytes) {
+    bytesInFlight_ -= MOST_PICTURE_BYTES;
+    if (bytes) {
+        decodeInBackground(url, *bytes);
+    } else {
+        finish(url, {});
+    }
+    fetchWhatFits();
 }
 
 void PictureCache::decodeInBackground(const std::string& url, const QByteArray& bytes) {
-    decoders_.run([bytes] { return decode(bytes); }, [this, url](const QImage& image) { finish(url, image); });
+    bytesInFlight_ += bytes.size();
+    decoders_.run([bytes] { return decode(bytes); },
+                  [this, url, size = bytes.size()](const QImage& image) {
+                      bytesInFlight_ -= size;
+                      finish(url, image);
+                      fetchWhatFits();
+                  });
 }
 
 void PictureCache::finish(const std::string& url, const QImage& image) {

@@ -57,7 +57,7 @@ void HttpClient::post(std::string_view path, const Map& params, Completion onAns
               noAnswerToast = std::string(noAnswerToast)](const HttpResult& result) {
                  if (!result.hasResponse && !noAnswerToast.empty()) context.toast().show(noAnswerToast);
                  if (onSettled) onSettled();
-                 if (onAnswer && result.hasResponse) onAnswer(result);
+                 if (onAnswer) onAnswer(result);
              });
 }
 

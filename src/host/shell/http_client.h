@@ -27,13 +27,12 @@ struct HttpResult {
 
 /// Posts to the API host.
 ///
-/// A call without an answer (a dropped connection, a time-out, a body that cannot be read) is met as if nothing had
-/// arrived: it reaches no completion, so that no list is emptied, no page closed and nothing stored because of it.
-/// What a page must release however the call ended, such as its in-flight mark or the loading indicator, it releases
-/// in `Settled`.
+/// Every post ends exactly once, on the UI thread, whether an answer came or not. A call without an answer (a dropped
+/// connection, a time-out, a body that cannot be read) ends with no response, the success flag false and "网络异常"
+/// in the error map, and the page's completion runs its own failure path for it.
 class HttpClient {
 public:
-    /// Hears a reply that arrived: a success or a refusal.
+    /// Hears how the call ended: a success, a refusal, or no answer at all.
     using Completion = std::function<void(const HttpResult&)>;
     /// Runs once when the call has ended, answered or not, and before the completion.
     using Settled = std::function<void()>;
@@ -42,7 +41,7 @@ public:
     explicit HttpClient(Context& context, std::string_view basePath = {});
 
     /// Joins base and path with exactly one "/". Ends once, later, even if the page has closed by then. A page that
-    /// tells the user of every failed call names in `noAnswerToast` what a call without an answer says.
+    /// tells the user of every call without an answer in the same words names them in `noAnswerToast`, shown first.
     void post(std::string_view path, const Map& params, Completion onAnswer = {}, Settled onSettled = {},
               std::string_view noAnswerToast = {}) const;
     /// Ends once with whatever happened, a call without an answer too: for a client that reads the envelope itself.

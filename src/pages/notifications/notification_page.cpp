@@ -92,20 +92,19 @@ void NotificationPage::initEvent() {
 void NotificationPage::requestData() {
     if (!paging_.hasMore() || std::exchange(isRequesting_, true)) return;
     const Map params{{"nextPageParams", nextPageParams_}, {"isFirstPage", isFirstPage_ ? 1 : 0}};
-    httpHelper_.doPost(
-        ErrorToast::On, SCHOOL_INTERACT_API, params,
-        [this, sentCursor = nextPageParams_](const Reply& reply) {
-            if (reply.ok() && handleData(reply.data(), sentCursor)) requestData();
-        },
-        [this] { isRequesting_ = false; });
+    // Every call comes back here, one without an answer as a failure, so the request always ends.
+    httpHelper_.doPost(ErrorToast::On, SCHOOL_INTERACT_API, params, [this](const Reply& reply) {
+        isRequesting_ = false;
+        if (reply.ok() && handleData(reply.data())) requestData();
+    });
 }
 
-bool NotificationPage::handleData(const Map& data, const std::string& sentCursor) {
+bool NotificationPage::handleData(const Map& data) {
     nextPageParams_ = data.text("nextPageParams");
     const int heldBefore = cellDataList_.size() + hideDataList_.size();
     addCellData(data.array("lists"));
     const bool addedRows = cellDataList_.size() + hideDataList_.size() > heldBefore;
-    const bool askAtOnce = paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows, sentCursor, nextPageParams_);
+    const bool askAtOnce = paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows);
 
     if (std::exchange(isFirstPage_, false) && cellDataList_.empty()) {
         tableView_.gone();

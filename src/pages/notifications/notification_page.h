@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/common/paging.h"
+#include "pages/notifications/http_helper.h"
 #include "pages/notifications/reply_bar.h"
 
 namespace kovira::notifications {
@@ -19,8 +20,8 @@ private:
     void initEvent();
 
     void requestData();
-    /// Takes a page that was asked for with `sentCursor`, and tells whether to ask for the next one at once.
-    bool handleData(const Map& data, const std::string& sentCursor);
+    /// Takes a page, and tells whether to ask for the next one at once.
+    bool handleData(const Map& data);
     /// Shows the items up to the first load-more item, and holds back those behind it.
     void addCellData(const Array& items);
     void showHeldRows(const Map& loadMoreItem);
@@ -28,7 +29,7 @@ private:
     void postCountEvents();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_};
+    HttpHelper& httpHelper_ = context_.instance<HttpHelper>();
     VStack contentView_;
     List tableView_;
     ReplyBar replyBar_;

@@ -2,6 +2,7 @@
 
 #include "host/native/kv_comment_view.h"
 #include "pages/common/kit.h"
+#include "pages/notifications/http_helper.h"
 
 namespace kovira::notifications {
 
@@ -21,7 +22,7 @@ private:
     void close();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_};
+    HttpHelper& httpHelper_ = context_.instance<HttpHelper>();
     KVCommentView commentView_{context_};
 
     /// The request's parameters that say what is being answered.

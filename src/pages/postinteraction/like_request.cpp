@@ -11,22 +11,20 @@ LikeRequest::LikeRequest(Context& context, std::string_view path, std::string_vi
 
 void LikeRequest::post(std::function<void(const Result&)> callback) {
     if (std::exchange(isInFlight_, true)) return;
-    httpClient_.post(
-        path_, params_,
-        [this, callback = std::move(callback)](const HttpResult& result) {
-            const std::int64_t code = result.response.integer("errcode", Reply::NO_CODE);
-            if (result.success && code == 0) return callback({code, result.data()});
-            context_.toast().show(result.response.text("errmsg", NETWORK_ERROR));
-            callback({code, std::nullopt});
-        },
-        [this] { isInFlight_ = false; }, NETWORK_ERROR);
+    httpClient_.post(path_, params_, [this, callback = std::move(callback)](const HttpResult& result) {
+        // Released first, so that the callback may ask for the next page at once.
+        isInFlight_ = false;
+        const std::int64_t code = result.response.integer("errcode", Reply::NO_CODE);
+        if (result.success && code == 0) return callback({code, result.data()});
+        // A call without an answer has no reply, and so no message of its own.
+        context_.toast().show(result.response.text("errmsg", NETWORK_ERROR));
+        callback({code, std::nullopt});
+    });
 }
 
-bool LikeRequest::advance(const Map& page) {
-    const std::string sent = params_.text("transmit");
+void LikeRequest::advance(const Map& page) {
     params_.put("transmit", page.text("transmit"));
     remain_ = page.integer("remain") == 1;
-    return page.text("transmit") != sent;
 }
 
 }  // namespace kovira::postinteraction

@@ -20,11 +20,12 @@ public:
 
     LikeRequest(Context& context, std::string_view path, std::string_view feedId, std::string_view pageSource);
 
-    /// Does nothing while another request is in flight. `callback` hears a reply that arrived, a success or a
-    /// refusal; a call without an answer says "网络异常" and reaches no callback.
+    /// Does nothing while another request is in flight. `callback` hears how the call ended, and may ask again at
+    /// once: a success brings the page's data; a refusal, or a call without an answer (code 404), none, and its
+    /// message, "网络异常" when it has none, has been shown.
     void post(std::function<void(const Result&)> callback);
-    /// Takes the cursor of the page that has just come, and tells whether it differs from the one that page was sent.
-    bool advance(const Map& page);
+    /// Takes the cursor of the page that has just come.
+    void advance(const Map& page);
     bool hasMore() const { return remain_; }
 
 private:

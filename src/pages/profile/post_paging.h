@@ -12,11 +12,11 @@ class PostPaging {
 public:
     explicit PostPaging(bool remain = false) : remain_(remain), rule_(remain) {}
 
-    /// Takes a page that was asked for with `cursor`. Tells whether to ask for the next page at once.
-    bool take(const Map& page, const std::string& cursor) {
+    /// Takes a page that has come. Tells whether to ask for the next page at once.
+    bool take(const Map& page) {
         nextPageParams_ = page.text("nextPageParams");
         remain_ = page.integer("remain") == 1;
-        return rule_.askAtOnceAfter(remain_, !page.array("list").empty(), cursor, nextPageParams_);
+        return rule_.askAtOnceAfter(remain_, !page.array("list").empty());
     }
     /// A refresh: the rule counts afresh.
     void restart() { rule_.restart(remain_); }

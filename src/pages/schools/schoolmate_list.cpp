@@ -80,13 +80,12 @@ void SchoolmateList::completeAction() {
 void SchoolmateList::uploadSchoolmate() {
     const Map params{{"friends", userIdsValue(selectedRows())}};
     context_.toast().showLoading();
-    httpClient_.post(
-        SCHOOLMATE_LIST_UPDATE_URL, params,
-        [this](const HttpResult& result) {
-            if (result.success) return context_.navigator().close();
-            toastUnlessEmpty(context_, result.error.text("em"));
-        },
-        endingLoading(context_));
+    httpClient_.post(SCHOOLMATE_LIST_UPDATE_URL, params, [this](const HttpResult& result) {
+        context_.toast().endLoading();
+        if (result.success) return context_.navigator().close();
+        // The error map's message, which a call without an answer has too.
+        toastUnlessEmpty(context_, result.error.text("em"));
+    });
 }
 
 void SchoolmateList::gotoFeedPublic() {

@@ -19,7 +19,7 @@ public:
 
 private:
     void handleSuccessData(const Map& data);
-    /// A refusal: nobody to propose, under the title the page started with.
+    /// A refusal or a call without an answer: nobody to propose, under the title the page started with.
     void handleFailData();
     void showRows();
     void selectCell(int row);

@@ -5,8 +5,8 @@
 
 namespace kovira {
 
-BaseHttpHelper::BaseHttpHelper(Context& context, ToastRule toastRule)
-    : context_(context), toastRule_(toastRule), httpClient_(initHttp(context)) {}
+BaseHttpHelper::BaseHttpHelper(Context& context, ToastRule toastRule, NoAnswer noAnswer)
+    : context_(context), toastRule_(toastRule), noAnswer_(noAnswer), httpClient_(initHttp(context)) {}
 
 HttpClient BaseHttpHelper::initHttp(Context& context) {
     return HttpClient(context);
@@ -19,8 +19,8 @@ Value BaseHttpHelper::getData(const Map& response) {
 void BaseHttpHelper::doPost(ErrorToast errToast, std::string_view url, const Map& params, Callback onAnswer,
                             Settled onSettled) const {
     // A request may outlive its client, so the completion holds nothing of it.
-    auto complete = [&context = context_, rule = toastRule_, errToast, onAnswer = std::move(onAnswer),
-                     onSettled = std::move(onSettled)](const HttpResult& result) {
+    auto complete = [&context = context_, rule = toastRule_, noAnswer = noAnswer_, errToast,
+                     onAnswer = std::move(onAnswer), onSettled = std::move(onSettled)](const HttpResult& result) {
         const std::int64_t code = result.response.integer("ec", Reply::NO_CODE);
         const Reply reply{
             .code = code,
@@ -30,7 +30,7 @@ void BaseHttpHelper::doPost(ErrorToast errToast, std::string_view url, const Map
         const bool isWorthShowing = rule == ToastRule::Always || !reply.message.empty();
         if (!reply.ok() && errToast == ErrorToast::On && isWorthShowing) context.toast().show(reply.message);
         if (onSettled) onSettled();
-        if (onAnswer && result.hasResponse) onAnswer(reply);
+        if (onAnswer && (result.hasResponse || noAnswer == NoAnswer::CallsBack)) onAnswer(reply);
     };
     httpClient_.exchange(url, params, std::move(complete));
 }

@@ -32,18 +32,25 @@ enum class ErrorToast { Off, On };
 
 /// The API client: posts to a path on the API host and reads the reply's envelope.
 ///
-/// A call without an answer shows the error toast, if asked, and reaches no callback: it changes nothing that an answer
-/// would. What must be released however the call ended goes into `Settled`, which runs first.
+/// Each bundle's copy of the client meets a call without an answer in one of two ways, chosen where the copy is made.
+/// `NoAnswer::Silent`: the error toast shows, if asked, and no callback runs, so that nothing changes that an answer
+/// would. `NoAnswer::CallsBack`: the call counts as a reply without any of its fields (code 404, "网络异常", an empty
+/// payload), which is toasted like any failure and handed to the callback. Either way `Settled` runs first, for what
+/// must be released however the call ended.
 class BaseHttpHelper {
 public:
-    /// Hears a reply that arrived: a success or a refusal.
+    /// Hears a reply: a success or a refusal, and with `NoAnswer::CallsBack` a call without an answer too.
     using Callback = std::function<void(const Reply&)>;
     using Settled = HttpClient::Settled;
 
     /// Which messages an error toast shows.
     enum class ToastRule { UnlessEmpty, Always };
+    /// Whether a call without an answer reaches the callback.
+    enum class NoAnswer { Silent, CallsBack };
 
-    explicit BaseHttpHelper(Context& context, ToastRule toastRule = ToastRule::UnlessEmpty);
+    explicit BaseHttpHelper(Context& context, ToastRule toastRule = ToastRule::UnlessEmpty,
+                            NoAnswer noAnswer = NoAnswer::Silent);
+    BaseHttpHelper(Context& context, NoAnswer noAnswer) : BaseHttpHelper(context, ToastRule::UnlessEmpty, noAnswer) {}
 
     /// Ends once, after the toast.
     void doPost(ErrorToast errToast, std::string_view url, const Map& params, Callback onAnswer = {},
@@ -55,6 +62,7 @@ private:
 
     Context& context_;
     ToastRule toastRule_;
+    NoAnswer noAnswer_;
     HttpClient httpClient_;
 };
 

@@ -106,7 +106,11 @@ Value split(Arguments arguments) {
     Array parts;
     std::istringstream text(arguments.text(1));
     for (std::string part; std::getline(text, part, arguments.text(2)[0]);) {
-        if (!part.empty()) parts.add(part);
+        if (part.empty()) continue;
+        if (parts.size() == MOST_ITEMS) {
+            throw ExpressionError("cannot split into more than " + std::to_string(MOST_ITEMS) + " parts");
+        }
+        parts.add(part);
     }
     return parts;
 }
@@ -144,6 +148,7 @@ bool remove(Array list, const Value& value) {
 /// Adds a value that the list does not have yet.
 bool insert(Array list, int position, const Value& value) {
     if (value.isAbsent() || positionOf(list, value) > 0) return false;
+    if (list.size() >= MOST_KEPT) throw ExpressionError("a list holds only up to " + std::to_string(MOST_KEPT));
     list.insert(position, value);
     return true;
 }

@@ -12,8 +12,6 @@ namespace kovira::sample {
 namespace {
 
 constexpr std::string_view OPENING = "${";
-/// Far more than any data file repeats, and few enough that a count from a request cannot wear the server out.
-constexpr std::int64_t MOST_REPEATS = 1000;
 
 struct Member {
     std::string key;
@@ -85,11 +83,16 @@ Formula compileList(const Source& source) {
 /// The elements of a list, or the numbers from 1 to a count.
 Array itemsOf(const Value& value) {
     const auto count = value.asInteger();
-    if (!count) return toList(value);
-    if (*count > MOST_REPEATS) {
-        throw ExpressionError("cannot repeat " + std::to_string(*count) + " times, only up to " +
-                              std::to_string(MOST_REPEATS));
+    const auto many = [](std::int64_t times) {
+        return ExpressionError("cannot repeat " + std::to_string(times) + " times, only up to " +
+                               std::to_string(MOST_ITEMS));
+    };
+    if (!count) {
+        Array list = toList(value);
+        if (list.size() > MOST_ITEMS) throw many(list.size());
+        return list;
     }
+    if (*count > MOST_ITEMS) throw many(*count);
     Array numbers;
     while (numbers.size() < *count) {
         numbers.add(numbers.size() + 1);

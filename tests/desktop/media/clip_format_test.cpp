@@ -1,7 +1,10 @@
 #include "desktop/media/clip_format.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
+#include "desktop/media/crafted_clips.h"
 #include "sample/media.h"
 
 namespace kovira::desktop {
@@ -65,6 +68,43 @@ TEST(ClipFormat, RefusesWhatNamesOtherFilesOrAddressesOrPorts) {
     for (const auto& [name, bytes] : cases) {
         EXPECT_FALSE(isSelfContained(bytes)) << name;
     }
+}
+
+TEST(ClipFormat, OpensWhatAPhoneRecords) {
+    using crafted::Track;
+    const std::pair<const char*, std::string> cases[] = {
+        {"the sample video", std::string(*sample::findMedia("/clip.mp4"))},
+        {"the sample sound", std::string(*sample::findMedia("/voice.wav"))},
+        {"MP3", MP3},
+        {"4K", crafted::mp4({{.isSound = false, .width = 3840, .height = 2160}})},
+        {"4K upright, with sound", crafted::mp4({{.isSound = false, .width = 2160, .height = 3840}, {}})},
+        {"as many streams as a phone records", crafted::mp4({{}, {}, {}, {}})},
+    };
+    for (const auto& [name, bytes] : cases) {
+        EXPECT_TRUE(opensAsClip(bytes)) << name;
+    }
+}
+
+TEST(ClipFormat, RefusesToOpenWhatClaimsMoreThanItHolds) {
+    using crafted::Track;
+    const std::pair<const char*, std::string> cases[] = {
+        // The demuxer would build an index of 24 bytes a sample: 24 MB here, within the limit on blocks.
+        {"a million samples", crafted::mp4({{.samples = 1'000'000}})},
+        // 240 MB, past the limit.
+        {"ten million samples", crafted::mp4({{.samples = 10'000'000}})},
+        {"more samples than bytes", crafted::mp4({{.samples = 2'000}})},
+        {"wider than 4K", crafted::mp4({{.isSound = false, .width = 3841, .height = 2160}})},
+        {"taller than 4K", crafted::mp4({{.isSound = false, .width = 2160, .height = 3841}})},
+        {"square past 4K's height", crafted::mp4({{.isSound = false, .width = 2161, .height = 2161}})},
+        {"8192 by 8192", crafted::mp4({{.isSound = false, .width = 8192, .height = 8192}})},
+        {"more streams than a clip has", crafted::mp4({{}, {}, {}, {}, {}})},
+        {"a playlist", PLAYLIST},
+        {"nothing", ""},
+    };
+    for (const auto& [name, bytes] : cases) {
+        EXPECT_FALSE(opensAsClip(bytes)) << name;
+    }
+    EXPECT_FALSE(opensAsClip(std::string(*sample::findMedia("/clip.mp4")), std::chrono::milliseconds(0)));
 }
 
 }  // namespace

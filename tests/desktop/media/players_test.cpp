@@ -15,6 +15,7 @@
 
 #include <gmock/gmock.h>
 
+#include "desktop/media/crafted_clips.h"
 #include "desktop/network/fetcher.h"
 #include "desktop/paint/picture_cache.h"
 #include "desktop/paint/screen_painter.h"
@@ -243,6 +244,18 @@ TEST_F(AudioTest, SaysNoMoreOfAClipThatIsReplacedResetBrokenOrClosed) {
     player.play();
     pass();
     EXPECT_THAT(log, ElementsAre("started", "started", "started"));
+}
+
+TEST_F(AudioTest, PlaysNothingThatClaimsMoreThanItsBytesHold) {
+    // Opened in the player, it would take 240 MB for its index, on the UI thread, and then play.
+    files["/claims.wav"] = QByteArray::fromStdString(crafted::mp4({{.samples = 10'000'000}}));
+    files["/holds.wav"] = QByteArray::fromStdString(crafted::mp4({{.samples = 4}}));
+    player.src("/claims.wav").play();
+    pass();
+    EXPECT_THAT(log, IsEmpty());
+    player.src("/holds.wav").play();
+    pass();
+    EXPECT_THAT(log, testing::Contains("started"));
 }
 
 TEST_F(AudioTest, ListensOnNoPortThatTheClipNames) {

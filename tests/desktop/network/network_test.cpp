@@ -61,8 +61,8 @@ protected:
         return awaitCompletion();
     }
 
-    Body fetch(const std::string& address) {
-        network->fetch(address, [this](const std::optional<QByteArray>& bytes) {
+    Body fetch(const std::string& address, qint64 mostBytes = Fetcher::MAX_FILE_BYTES) {
+        network->fetchAtMost(address, mostBytes, [this](const std::optional<QByteArray>& bytes) {
             completions.push_back(bytes ? Body(bytes->toStdString()) : std::nullopt);
         });
         return awaitCompletion();
@@ -175,6 +175,8 @@ TEST_F(NetworkTest, FetchesWebAddressesAndTheAppsPicturesButNotErrorPages) {
     EXPECT_EQ(fetch(url("/a.png")), "pixels");
     EXPECT_EQ(fetch(appImage("back")), "pixels");
     EXPECT_THAT(requests.back(), StartsWith("GET /app/back "));
+    EXPECT_EQ(fetch(url("/a.png"), 6), "pixels");
+    EXPECT_EQ(fetch(url("/a.png"), 5), std::nullopt);
 
     answerWith(response(404, "not found"));
     EXPECT_EQ(fetch(url("/b.png")), std::nullopt);
@@ -188,6 +190,7 @@ TEST_F(NetworkTest, FetchesLocalFilesOnlyFromItsOwnFolder) {
     const std::string base = root.string();
     EXPECT_EQ(fetch(base + "/own/made.mp4"), "frames");
     EXPECT_EQ(fetch("file://" + base + "/own/made.mp4"), "frames");
+    EXPECT_EQ(fetch(base + "/own/made.mp4", 5), std::nullopt);
     for (const char* path : {"/own-secret", "/own/../own-secret", "/own/link", "/own/missing", "/own"}) {
         EXPECT_EQ(fetch(base + path), std::nullopt) << path;
         EXPECT_EQ(fetch("file://" + base + path), std::nullopt) << path;

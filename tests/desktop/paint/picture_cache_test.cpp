@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
+#include <QThread>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -26,8 +27,29 @@ protected:
 
     void fetch(const std::string& url, Completion completion) override {
         ++fetches;
+        if (isHolding) {
+            held.emplace_back(url, std::move(completion));
+            return;
+        }
         const auto bytes = files.contains(url) ? std::optional(files.at(url)) : std::nullopt;
         scheduler.post([bytes, completion = std::move(completion)] { completion(bytes); });
+    }
+
+    /// Answers the fetch held longest, with that file.
+    void release(const QByteArray& bytes) {
+        auto [url, completion] = std::move(held.front());
+        held.erase(held.begin());
+        scheduler.post([bytes, completion = std::move(completion)] { completion(bytes); });
+    }
+
+    /// Lets the decoders and the scheduler run until the condition holds.
+    void runUntil(const std::function<bool()>& condition) {
+        for (int round = 0; round < 10'000 && !condition(); ++round) {
+            QCoreApplication::processEvents();
+            scheduler.advance(0);
+            QThread::usleep(100);
+        }
+        EXPECT_TRUE(condition());
     }
 
     void settle() {
@@ -53,6 +75,8 @@ protected:
 
     std::map<std::string, QByteArray> files;
     int fetches = 0;
+    bool isHolding = false;
+    std::vector<std::pair<std::string, Completion>> held;
     Scheduler scheduler{0};
     std::unique_ptr<PictureCache> cache = std::make_unique<PictureCache>(*this, scheduler, 2 * SMALL_PICTURE_BYTES);
 };
@@ -90,6 +114,38 @@ TEST_F(PictureCacheTest, JoinsLoadsAndDropsTheLongestUnused) {
     EXPECT_TRUE(cache->cached("a"));
     EXPECT_FALSE(cache->cached("b"));
     EXPECT_EQ(cache->sizeInBytes(), 2 * SMALL_PICTURE_BYTES);
+}
+
+TEST_F(PictureCacheTest, FetchesWithinABudgetInOrder) {
+    constexpr auto AT_ONCE = PictureCache::BYTES_IN_FLIGHT / PictureCache::MOST_PICTURE_BYTES;
+    constexpr int LOADS = AT_ONCE + 3;
+    isHolding = true;
+    int answers = 0;
+    for (int load = 0; load < LOADS; ++load) {
+        cache->load(std::to_string(load), [&](const auto& picture) { answers += picture != nullptr; });
+    }
+    EXPECT_EQ(fetches, AT_ONCE);
+    EXPECT_EQ(held.front().first, "0");
+
+    release(encoded({10, 10}));
+    runUntil([&] { return answers == 1; });
+    EXPECT_EQ(fetches, AT_ONCE + 1);
+    EXPECT_EQ(held.back().first, std::to_string(AT_ONCE));
+    while (!held.empty()) {
+        release(encoded({10, 10}));
+        scheduler.advance(0);
+    }
+    runUntil([&] { return answers == LOADS; });
+    EXPECT_EQ(fetches, LOADS);
+}
+
+TEST_F(PictureCacheTest, RefusesAPictureOfMoreBytesThanItsLimit) {
+    // A small picture and then padding, which the decoder would not read.
+    const QByteArray picture = encoded({4, 3});
+    files["most"] = picture + QByteArray(PictureCache::MOST_PICTURE_BYTES - picture.size(), '\0');
+    files["more"] = files["most"] + '\0';
+    EXPECT_EQ(load("most"), (Size{4, 3}));
+    EXPECT_EQ(load("more"), std::nullopt);
 }
 
 TEST_F(PictureCacheTest, CanEndWithLoadsInFlight) {

@@ -54,20 +54,22 @@ TEST_F(Http, OnlyResultCodeZeroIsASuccess) {
     }
 }
 
-TEST_F(Http, ACallWithoutAnAnswerReachesOnlyWhatIsSettledEitherWay) {
+TEST_F(Http, EveryPostEndsOnceAnsweredOrNot) {
     const HttpClient client(open("page"));
     const std::vector<std::optional<std::string>> bodies = {R"({"ec":5})", "<html>", std::nullopt};
     for (const std::optional<std::string>& body : bodies) {
         SCOPED_TRACE(body.value_or("no body"));
         std::vector<std::string> heard;
         client.post(
-            "/a", {}, [&](const HttpResult&) { heard.emplace_back("answer"); }, [&] { heard.emplace_back("settled"); });
+            "/a", {},
+            [&](const HttpResult& result) {
+                heard.push_back(result.hasResponse ? "answer" : "no answer " + result.error.text("em"));
+            },
+            [&] { heard.emplace_back("settled"); });
         outside.requests.back().completion(body);
 
         const bool isAnswer = body && body->starts_with('{');
-        const std::vector<std::string> expected =
-            isAnswer ? std::vector<std::string>{"settled", "answer"} : std::vector<std::string>{"settled"};
-        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(heard, (std::vector<std::string>{"settled", isAnswer ? "answer" : "no answer 网络异常"}));
     }
 }
 

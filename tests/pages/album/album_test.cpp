@@ -198,19 +198,28 @@ TEST_F(Album, TheStripScrollsSidewaysAndOpensItsRoutes) {
 }
 
 TEST_F(Album, AFailedMemoryRequestKeepsTheCardsAndOffersOneCreateCard) {
-    server.reply(MEMORIES, ok(Map{{"addSwtich", 0}, {"list", Array{memoryOf("m1")}}}));
-    openWith({});
-    EXPECT_THAT(texts(), ElementsAre("相册", "Kovira回忆", "相册"));
-
-    // A call without an answer changes nothing; a refusal keeps the cards and offers the create card.
+    // A first call without an answer leaves the create card alone in the strip.
     server.drop(MEMORIES);
+    openWith({});
+    EXPECT_THAT(toasts(), ElementsAre("网络异常"));
+    EXPECT_THAT(texts(), ElementsAre("相册", "Kovira回忆", "创建回忆", "相册"));
+
+    server.reply(MEMORIES, ok(Map{{"addSwtich", 0}, {"list", Array{memoryOf("m1")}}}));
     post("PUBLISH_SUCCESS_MEMORY");
     EXPECT_THAT(texts(), ElementsAre("相册", "Kovira回忆", "相册"));
+
+    // A later failure, answered or not, keeps the cards and offers the create card once, in front of them.
+    const auto expectOneCreateCardFirst = [this] {
+        EXPECT_THAT(texts(), ElementsAre("相册", "Kovira回忆", "创建回忆", "相册"));
+        EXPECT_GT(boxOf("m1.jpg").x, boxOf("创建回忆").x);
+    };
+    server.drop(MEMORIES);
+    post("PUBLISH_SUCCESS_MEMORY");
+    expectOneCreateCardFirst();
     server.reply(MEMORIES, refusal(1, "稍后再试"));
     post("DELETE_MEMORY");
-    EXPECT_THAT(toasts(), ElementsAre("网络异常", "稍后再试"));
-    EXPECT_THAT(texts(), ElementsAre("相册", "Kovira回忆", "创建回忆", "相册"));
-    EXPECT_GT(boxOf("m1.jpg").x, boxOf("创建回忆").x);
+    expectOneCreateCardFirst();
+    EXPECT_THAT(toasts(), ElementsAre("网络异常", "网络异常", "稍后再试"));
 }
 
 TEST_F(Album, AnOvertakenReplyDoesNotBringADeletedMemoryBack) {

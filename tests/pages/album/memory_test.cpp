@@ -1,5 +1,7 @@
 #include <tuple>
 
+#include "host/view/node.h"
+#include "pages/common/theme.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -133,6 +135,27 @@ TEST_F(MemoryMaking, TheSixteenthChoiceIsSilentlyIgnored) {
     EXPECT_TRUE(boxOf("16.jpg").contains(boxOf("15").center()));
 }
 
+TEST_F(MemoryMaking, AChosenPostShowsItsNumberOnAPinkDiscAndOneThatCanBeChosenAWhiteRing) {
+    server.reply(SEARCH, ok(Map{{"list", posts(1)}}));
+    open("MemorySelectFeed");
+    tap("1.jpg");
+    std::shared_ptr<Node> badge;
+    for (const desktop::Sighting& sighting : driver().sightings()) {
+        if (sighting.name == "1") badge = sighting.node;
+    }
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->style().background, ACCENT);
+    EXPECT_EQ(badge->style().borderWidth, 0);
+
+    tap("1.jpg");
+    const std::shared_ptr<Node> ring = badge->parent()->children().front();
+    EXPECT_FALSE(badge->isShown());
+    EXPECT_TRUE(ring->isShown());
+    EXPECT_EQ(ring->style().background, CLEAR);
+    EXPECT_EQ(ring->style().borderColor, WHITE);
+    EXPECT_GT(ring->style().borderWidth, 0);
+}
+
 TEST_F(MemoryMaking, PostsWithEqualOrMissingIdsEachReachTheMakerOnce) {
     const Array list = posts(4);
     list.map(2).put("id", "1");
@@ -167,17 +190,18 @@ TEST_F(MemoryMaking, ARefusedLaterPageIsNotAskedForAgainAtOnce) {
     EXPECT_THAT(toasts(), IsEmpty());
 }
 
-TEST_F(MemoryMaking, AnUnansweredFirstPageOfEitherListSaysSoAndShowsNothingElse) {
-    for (const auto& [route, path, emptyText] :
-         {std::tuple{"MemorySelectFeed", SEARCH, "暂无照片"}, std::tuple{"MemoryVideoList", LISTS, "暂无回忆"}}) {
+TEST_F(MemoryMaking, AnUnansweredFirstPageOfEitherListSaysSoAndShowsItsEmptyView) {
+    // The video list's no-data row asks for the first page once more as it appears.
+    for (const auto& [route, path, emptyText, asked] :
+         {std::tuple{"MemorySelectFeed", SEARCH, "暂无照片", 1}, std::tuple{"MemoryVideoList", LISTS, "暂无回忆", 2}}) {
         startOn(Platform::IOS);
         server.drop(path);
         open(route);
         wait(5);
-        EXPECT_THAT(toasts(), ElementsAre("网络异常")) << route;
+        EXPECT_EQ(toasts(), std::vector<std::string>(asked, "网络异常")) << route;
         EXPECT_FALSE(isLoading()) << route;
-        EXPECT_FALSE(shows(emptyText)) << route;
-        EXPECT_EQ(server.count(path), 1) << route;
+        EXPECT_TRUE(shows(emptyText)) << route;
+        EXPECT_EQ(server.count(path), asked) << route;
     }
 }
 

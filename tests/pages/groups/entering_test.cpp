@@ -61,25 +61,44 @@ TEST_F(JoinPage, JoinsAtOnceWhenTheUserHasASchoolOrTheRoomHasNone) {
     EXPECT_THAT(toasts(), IsEmpty());
 }
 
-TEST_F(JoinPage, ShowsTheTitleTheDescriptionAndTheExplanationWhole) {
-    startOn(Platform::Android);
-    openInvitation({{"title", "标题"}, {"desc", "介绍"}, {"explain", "说明"}});
-    const double titleLine = boxOf("标题").height;
-    const double descLine = boxOf("介绍").height;
-    const double explainLine = boxOf("说明").height;
-
+TEST_F(JoinPage, KeepsEveryLineOfLongTextsAndScrollsThemAboveTheBar) {
     std::string title;
     std::string desc;
     std::string explain;
-    for (int n = 0; n < 6; ++n) {
+    for (int n = 0; n < 12; ++n) {
         title += "放学后的聊天室";
         desc += "和同班同学一起聊聊今天发生的事情";
         explain += "加入后你的学校会显示在资料里";
     }
-    openInvitation({{"title", title}, {"desc", desc}, {"explain", explain}});
-    EXPECT_GT(boxOf(title).height, 2.5 * titleLine);
-    EXPECT_GT(boxOf(desc).height, 3.5 * descLine);
-    EXPECT_GT(boxOf(explain).height, 3.5 * explainLine);
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+            SCOPED_TRACE(screen.width);
+            startOn(platform, screen);
+            openInvitation({{"title", "标题"}, {"desc", "介绍"}, {"explain", "说明"}});
+            const Insets safeArea = window().safeArea();
+            // The bar spans the screen, 60 high, above the home indicator.
+            const Rect bar = boxOf("加入");
+            EXPECT_EQ(bar, (Rect{0, screen.height - safeArea.bottom - 60, screen.width, 60}));
+            EXPECT_EQ(boxOf("说明").bottom(), bar.y - 16);
+            const double titleLine = boxOf("标题").height;
+            const double explainLine = boxOf("说明").height;
+
+            openInvitation({{"title", title}, {"desc", desc}, {"explain", explain}});
+            EXPECT_GE(boxOf(title).y, safeArea.top) << "the title ran under the status bar";
+            EXPECT_GT(boxOf(title).height, 4.5 * titleLine);
+            EXPECT_EQ(boxOf("加入"), bar);
+            scroll(5000);
+            const Rect explanation = boxOf(explain);
+            EXPECT_GT(explanation.height, 5.5 * explainLine);
+            EXPECT_LE(explanation.bottom(), bar.y);
+            if (shows(desc)) {
+                EXPECT_LE(boxOf(desc).bottom(), explanation.y);
+            }
+            server.reply(JOIN, ok());
+            tap("加入");
+            EXPECT_TRUE(isClosed());
+        }
+    }
 }
 
 TEST_F(JoinPage, ShowsARowOfFacesOrOneBigFaceAsTheSourceAsks) {

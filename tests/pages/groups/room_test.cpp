@@ -213,7 +213,8 @@ TEST_F(Room, LeavingClosesBothPagesAndSaysSoOnlyOnAndroid) {
         server.reply(QUIT, refusal(500, ""));
         tap("离开聊天室");
         tap("确定");
-        EXPECT_THAT(toasts(), ElementsAre("网络异常", "退出失败"));
+        // A leave that brought no answer failed as much as one that the server refused.
+        EXPECT_THAT(toasts(), ElementsAre("退出失败", "退出失败"));
         EXPECT_FALSE(isClosed());
 
         server.restore(QUIT);

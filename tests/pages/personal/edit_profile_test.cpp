@@ -48,7 +48,7 @@ TEST_F(EditProfile, AFailedSaveChangesNothingAndCanBeTriedAgain) {
     EXPECT_FALSE(tryTap("保存"));
     release(UPDATE_USER);
 
-    EXPECT_THAT(toasts(), ElementsAre("昵称不可用", "网络异常"));
+    EXPECT_THAT(toasts(), ElementsAre("昵称不可用", "网络错误"));
     EXPECT_EQ(cachedUser().text("name"), "林小满");
     EXPECT_THAT(journal.events, IsEmpty());
     EXPECT_TRUE(shows("小满"));

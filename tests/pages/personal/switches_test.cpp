@@ -87,10 +87,15 @@ TEST_F(Switches, AFailedSaveSetsTheSwitchBack) {
     flip("开关");
     server.drop(UPDATE);
     flip("开关");
-    EXPECT_THAT(valuesSent(), ElementsAre(1, 1));
     EXPECT_THAT(toasts(), ElementsAre("稍后再试", "网络异常"));
     EXPECT_THAT(journal.events, IsEmpty());
     EXPECT_FALSE(isLoading());
+
+    server.restore(UPDATE);
+    flip("开关");
+    // Every flip turned the switch on, from where it stood before.
+    EXPECT_THAT(valuesSent(), ElementsAre(1, 1, 1));
+    EXPECT_THAT(posted(GROUP_CHANGED), SizeIs(1));
 }
 
 TEST_F(Switches, AnItemWithoutAKeySendsNothing) {
@@ -122,7 +127,7 @@ TEST_F(Switches, AFailedListStaysEmptyAndSaysWhy) {
     EXPECT_THAT(texts(), ElementsAre("通用设置"));
     server.drop(LIST);
     openGroups();
-    EXPECT_THAT(toasts(), ElementsAre("维护中", "网络异常"));
+    EXPECT_THAT(toasts(), ElementsAre("维护中", "网络错误"));
     EXPECT_FALSE(isLoading());
 }
 

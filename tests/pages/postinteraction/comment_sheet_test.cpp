@@ -1,4 +1,5 @@
 #include "host/media/video_node.h"
+#include "host/view/label_node.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -225,6 +226,57 @@ TEST_F(CommentSheet, AnEmptyPageIsFollowedAtOnceAndAFailedOneIsNotAskedForAgain)
             release(path);
             EXPECT_EQ(server.count(path), asked);
             EXPECT_TRUE(shows("名a1"));
+        }
+    }
+}
+
+TEST_F(CommentSheet, ALongTipUnderTheLikesFillsItsRow) {
+    std::string tip;
+    for (int n = 0; n < 30; ++n) {
+        tip += "这是一条很长的提示，";
+    }
+    for (const Platform platform : PLATFORMS) {
+        for (const double width : {320.0, 390.0}) {
+            startOn(platform);
+            shell().resize({width, width == 320 ? 568.0 : 844.0});
+            server.reply(LIKES, page(records("a", 3), {{"showTips", tip}}));
+            openSheet({{"gotolikeTab", 1}});
+            const auto sightings = driver().sightings();
+            const auto found = std::ranges::find(sightings, tip, &desktop::Sighting::name);
+            ASSERT_NE(found, sightings.end());
+            const auto& label = dynamic_cast<const LabelNode&>(*found->node);
+            // Every line that the row's 80 points hold, where three were once all.
+            EXPECT_GT(label.textLayout()->spanBoxes(0).size(), 3U) << width;
+            EXPECT_LE(label.textLayout()->size().height, 80) << width;
+        }
+    }
+}
+
+TEST_F(CommentSheet, ThePageAfterAnEmptyFirstPageIsAnEarlierPage) {
+    struct Case {
+        bool isLikes;
+        const char* tab;
+        std::vector<std::string> rows;
+    };
+    for (const Platform platform : PLATFORMS) {
+        // The likes keep their empty row below what the page brings; the comments' gives way to the comments.
+        for (const auto& [isLikes, tab, rows] :
+             {Case{false, "评论2", {"名b2", "名b1"}}, Case{true, "喜欢5", {"名b2", "名b1", "暂无内容"}}}) {
+            SCOPED_TRACE(testing::Message() << "platform " << static_cast<int>(platform) << ", likes " << isLikes);
+            const char* path = isLikes ? LIKES : COMMENTS;
+            startOn(platform);
+            server.reply(path, ok(Map{{"remain", 1}, {"transmit", "k1"}, {"total", 5}, {"showTips", "提示"}}));
+            server.hold(path);
+            openSheet({{"gotolikeTab", isLikes ? 1 : 0}});
+            release(path);
+            server.reply(path, page(records("b", 2), {{"showTips", "另一条提示"}}));
+            release(path);
+
+            // No tip of a further page, and for the likes no count.
+            EXPECT_EQ(inView({"名b1", "名b2", "暂无内容", "快去发表你的看法吧", "提示", "另一条提示"}), rows);
+            EXPECT_TRUE(shows(tab));
+            EXPECT_THAT(server.requests(path), SizeIs(2));
+            EXPECT_EQ(server.last(path).text("transmit"), "k1");
         }
     }
 }

@@ -164,7 +164,7 @@ TEST_F(SchoolSearch, RepeatsTheCheckUntilOneSucceeds) {
     tap("保存");
     server.drop(CHECK);
     tap("保存");
-    EXPECT_THAT(toasts(), ElementsAre("繁忙"));
+    EXPECT_THAT(toasts(), ElementsAre("繁忙", "网络错误"));
     EXPECT_FALSE(isLoading());
 
     server.reply(CHECK, ok(Map{{"next", 1}}));
@@ -253,7 +253,7 @@ TEST_F(SchoolSearch, ASaveLeadsWhereItsReplySays) {
         {{{"showFriendUpdate", next}}, {"Next", {{"a", 1}}}},
         {{{"showFriendUpdate", R"({"pageName":"Next","param":"{\"a\":1}","from":"server"})"},
           {"publicGuidePop", prompt}},
-         {"Next", {{"a", 1}, {"extraInitMap", prompt}}, {{"from", "server"}}}},
+         {"Next", {{"a", 1}}, {{"from", "server"}}}},
         {{{"showFriendUpdate", R"({"pageName":"Next"})"}, {"publicGuidePop", prompt}}, {"Next"}},
         {{{"showFriendUpdate", "[]"}, {"publicGuidePop", prompt}}, publicPrompt},
         {{{"publicGuidePop", prompt}}, publicPrompt},

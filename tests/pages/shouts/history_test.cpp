@@ -305,6 +305,27 @@ TEST_F(ShoutHistory, AnOwnShoutIsRecalledThroughTheSheet) {
     EXPECT_THAT(rows(), ElementsAre("time", "10s", "30s"));
 }
 
+TEST_F(ShoutHistory, OnlyTheNumberOneOrNoMarkAtAllMakesAShoutTheUsersOwn) {
+    const std::vector<std::pair<Value, bool>> marks{{1, true},      {Value(), true}, {0, false},    {"0", false},
+                                                    {false, false}, {"1", false},    {true, false}, {2, false}};
+    Array list;
+    for (std::size_t n = 1; n <= marks.size(); ++n) {
+        const Value& isMe = marks[n - 1].first;
+        list.add(shout(static_cast<int>(n), 0, isMe.isAbsent() ? Map() : Map{{"isMe", isMe}}));
+    }
+    openWith(pageOf(list));
+    for (std::size_t n = 1; n <= marks.size(); ++n) {
+        const std::string length = std::to_string(n * 10) + "s";
+        const bool isMine = marks[n - 1].second;
+        SCOPED_TRACE(length);
+        // Only the user's own shouts can be recalled.
+        const std::size_t before = journal.routes.size();
+        driver().hold(length);
+        EXPECT_EQ(journal.routes.size(), before + (isMine ? 1 : 0));
+        if (isMine) tap("取消");
+    }
+}
+
 TEST_F(ShoutHistory, RecallingTheLastLoadedShoutStartsAfreshEvenWhileAPageIsOnItsWay) {
     server.hold(LIST);
     openWith(pageOf({shout(9)}, "c1"));

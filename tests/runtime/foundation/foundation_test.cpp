@@ -12,9 +12,10 @@ namespace {
 
 using Foundation = PageTest;
 using Rule = BaseHttpHelper::ToastRule;
+using NoAnswer = BaseHttpHelper::NoAnswer;
 using testing::HasSubstr;
 
-TEST_F(Foundation, TheClientHearsOnlyAnswersAndToastsByItsRule) {
+TEST_F(Foundation, TheClientHearsWhatItsCopyTakesAndToastsByItsRule) {
     const struct {
         const char* what;
         std::optional<Map> response;
@@ -23,6 +24,7 @@ TEST_F(Foundation, TheClientHearsOnlyAnswersAndToastsByItsRule) {
         std::int64_t code;
         std::string message;
         std::vector<std::string> toasts;
+        NoAnswer noAnswer = NoAnswer::Silent;
     } cases[] = {
         {"success", ok(), ErrorToast::On, Rule::Always, 0, "", {}},
         {"success without a message", Map{{"ec", 0}}, ErrorToast::On, Rule::Always, 0, "", {}},
@@ -33,6 +35,22 @@ TEST_F(Foundation, TheClientHearsOnlyAnswersAndToastsByItsRule) {
         {"no envelope", Map(), ErrorToast::On, Rule::UnlessEmpty, 404, "网络异常", {"网络异常"}},
         {"no answer", std::nullopt, ErrorToast::On, Rule::UnlessEmpty, 404, "", {"网络异常"}},
         {"no answer, silent", std::nullopt, ErrorToast::Off, Rule::Always, 404, "", {}},
+        {"no answer, called back",
+         std::nullopt,
+         ErrorToast::On,
+         Rule::UnlessEmpty,
+         404,
+         "网络异常",
+         {"网络异常"},
+         NoAnswer::CallsBack},
+        {"no answer, called back without a toast",
+         std::nullopt,
+         ErrorToast::Off,
+         Rule::Always,
+         404,
+         "网络异常",
+         {},
+         NoAnswer::CallsBack},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -41,7 +59,7 @@ TEST_F(Foundation, TheClientHearsOnlyAnswersAndToastsByItsRule) {
 
         std::vector<Reply> replies;
         int settled = 0;
-        BaseHttpHelper(openBlankPage(), test.rule)
+        BaseHttpHelper(openBlankPage(), test.rule, test.noAnswer)
             .doPost(
                 test.errToast, "ext/x", {},
                 [&](const Reply& reply) {
@@ -56,7 +74,7 @@ TEST_F(Foundation, TheClientHearsOnlyAnswersAndToastsByItsRule) {
 
         EXPECT_EQ(settled, 1);
         EXPECT_EQ(toasts(), test.toasts);
-        if (!test.response) {
+        if (!test.response && test.noAnswer == NoAnswer::Silent) {
             EXPECT_THAT(replies, IsEmpty());
             continue;
         }

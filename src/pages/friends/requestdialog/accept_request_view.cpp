@@ -1,15 +1,9 @@
 #include "pages/friends/requestdialog/accept_request_view.h"
 
-#include "host/list/list.h"
+#include "pages/common/scrolling_block.h"
 
 namespace kovira::friends::requestdialog {
 namespace {
-
-/// The top part, in a list of one row: on a short screen it scrolls above the bottom part instead of running under it.
-class TopPart : public Row {
-public:
-    void init(Cell cell, const View& content) { cell.add(content); }
-};
 
 constexpr double SIDE_INSET = 30;
 /// Below this height the panel is laid out tighter.
@@ -29,11 +23,8 @@ AcceptRequestView::AcceptRequestView(const PageWindow& window) {
     const double height = window.size().height;
     // Tighter on a short screen, so that a reason of a few lines still fits above the connection lines.
     const Spacing spacing = height < SHORT_SCREEN ? Spacing{4, 10, 8, 6, 40} : Spacing{height < 700 ? 14.0 : 56.0};
-    List topPart = List()
-                       .rowCount([] { return 1; })
-                       .cell<TopPart>(
-                           "top", [](TopPart&, Index) {}, newTopContainer(spacing));
-    contentView.add(topPart.width(MatchParent).weight(1).clips(), newBottomContainer(spacing))
+    // On a short screen the top part scrolls above the bottom part instead of running under it.
+    contentView.add(scrollingBlock(newTopContainer(spacing)).weight(1), newBottomContainer(spacing))
         .fillParent()
         .padding(window.safeArea().top, 0, window.safeArea().bottom, 0);
 }

@@ -5,22 +5,14 @@
 
 namespace kovira::groups::groupmanager {
 
-void RoomAction::post(Context& context, const Map& params, const Completion& completion,
-                      const HttpClient::Settled& onSettled) const {
+void RoomAction::post(Context& context, const Map& params, const Completion& completion) const {
     context.toast().showLoading();
-    HttpClient(context, BASE_PATH)
-        .post(
-            path, params,
-            [action = *this, completion](const HttpResult& result) {
-                std::string message = result.response.text("em");
-                if (message.empty()) message = result.success ? action.successText : action.failureText;
-                completion(result.success, message);
-            },
-            [&context, onSettled] {
-                context.toast().endLoading();
-                if (onSettled) onSettled();
-            },
-            NETWORK_ERROR);
+    HttpClient(context, BASE_PATH).post(path, params, [&context, action = *this, completion](const HttpResult& result) {
+        context.toast().endLoading();
+        std::string message = result.response.text("em");
+        if (message.empty()) message = result.success ? action.successText : action.failureText;
+        completion(result.success, message);
+    });
 }
 
 View navView(Context& context, std::string_view title) {

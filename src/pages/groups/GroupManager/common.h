@@ -21,11 +21,9 @@ inline constexpr const char* REFRESH_MEMBER_PAGE_DATA = "RefreshMemberPageData";
 struct RoomAction {
     using Completion = std::function<void(bool success, const std::string& message)>;
 
-    /// Shows the loading indicator until the call has ended. The completion hears only a reply that arrived;
-    /// `onSettled` runs first, however the call ended. A call without an answer says "网络异常", as these actions tell
-    /// the user of every outcome.
-    void post(Context& context, const Map& params, const Completion& completion,
-              const HttpClient::Settled& onSettled = {}) const;
+    /// Shows the loading indicator until the call has ended, answered or not, and then tells the completion the
+    /// server's message or this action's own text. A call without an answer is a failure like any other.
+    void post(Context& context, const Map& params, const Completion& completion) const;
 
     const char* path;
     const char* successText;

@@ -4,10 +4,17 @@
 
 #include "pages/common/event_names.h"
 #include "pages/common/pop_show.h"
+#include "pages/common/scrolling_block.h"
 #include "pages/groups/addgroup/avatar_view.h"
 #include "runtime/nuv/interp.h"
 
 namespace kovira::groups::addgroup {
+namespace {
+
+/// The join bar across the foot of the page.
+constexpr double BAR_HEIGHT = 60;
+
+}  // namespace
 
 void AddGroupPage::build() {
     initView();
@@ -23,13 +30,20 @@ void AddGroupPage::initView() {
         inputLabel("subTitle").font(TITLE).marginTop(24),
         inputLabel("desc").font(BODY).color(TEXT_SECONDARY).lines(0).marginTop(10),
     };
-    VStack contentView{
+    // Short texts fill the room above the bar, the invitation in its middle and the explanation at its foot; texts
+    // too long for it scroll within it, every line kept.
+    const double room = context_.window().size().height - safeArea.top - safeArea.bottom - BAR_HEIGHT;
+    VStack texts{
         invitation.alignChildren(Center).width(MatchParent).weight(1),
         inputLabel("explain").font(CAPTION).color(TEXT_FAINT).lines(0).marginBottom(16),
-        accentButton(extraData_.text("btnText")).radius(15).size(MatchParent, 60).onTap([this] { clickButton(); }),
     };
-    context_.window().add(
-        contentView.fillParent().padding(safeArea.top, SIDE_MARGIN, safeArea.bottom + 20, SIDE_MARGIN));
+    VStack contentView{
+        scrollingBlock(texts.width(MatchParent).minHeight(room).padding(0, SIDE_MARGIN, 0, SIDE_MARGIN)).weight(1),
+        accentButton(extraData_.text("btnText")).radius(0).size(MatchParent, BAR_HEIGHT).onTap([this] {
+            clickButton();
+        }),
+    };
+    context_.window().add(contentView.fillParent().padding(safeArea.top, 0, safeArea.bottom, 0));
 }
 
 void AddGroupPage::initEvent() {

@@ -24,7 +24,8 @@ private:
     void postSaveCompleteNotification();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_};
+    /// Shows nothing itself, and a call that brings no answer reaches no callback.
+    BaseHttpHelper httpHelper_{context_, BaseHttpHelper::NoAnswer::Silent};
     Map extraData_ = context_.window().extraInitMap();
     std::string source_ = extraData_.text("source");
     std::string groupId_ = extraData_.text("groupId");

@@ -32,7 +32,8 @@ private:
     void close();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_};
+    /// A call that brings no answer reaches no callback.
+    BaseHttpHelper httpHelper_{context_, BaseHttpHelper::NoAnswer::Silent};
     Map dataMap_ = context_.window().extraInitMap().map("data");
     Array listData_ = dataMap_.array("userList");
     std::string source_ = context_.window().extraInitMap().text("from", "window");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/notifications/http_helper.h"
 #include "pages/notifications/view/thx_cell_view.h"
 
 namespace kovira::notifications {
@@ -16,7 +17,7 @@ private:
     void thank();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_};
+    HttpHelper& httpHelper_ = context_.instance<HttpHelper>();
     ThxCellView cellView_{context_};
     /// The page's own map, so that the thanks outlast this row.
     Map record_;

@@ -2,17 +2,16 @@
 
 #include <utility>
 
-#include "pages/common/toast.h"
-
 namespace kovira::personal::personalcenter {
 
-void BlockingRequest::send(Context& context, HttpClient::Completion onAnswer) const {
-    auto answer = [&context, fallback = failureText, onAnswer = std::move(onAnswer)](const HttpResult& result) {
+void BlockingRequest::send(Context& context, HttpClient::Completion onEnd) const {
+    auto end = [&context, fallback = failureText, onEnd = std::move(onEnd)](const HttpResult& result) {
+        context.toast().endLoading();
         if (!result.success) context.toast().show(failureMessage(result, fallback));
-        onAnswer(result);
+        onEnd(result);
     };
     context.toast().showLoading();
-    HttpClient(context).post(path, params, std::move(answer), endingLoading(context), NETWORK_ERROR);
+    HttpClient(context).post(path, params, std::move(end));
 }
 
 }  // namespace kovira::personal::personalcenter

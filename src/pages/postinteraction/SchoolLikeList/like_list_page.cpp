@@ -64,14 +64,13 @@ bool LikeListPage::handleResponse(RequestMode mode, const Map& data) {
     if (mode == RequestMode::Refresh) title_.text("点赞 " + std::to_string(data.integer("total")));
 
     const Map page = data.map("schoolmate");
-    const bool isNewCursor = request_.advance(page);
+    request_.advance(page);
     const Array likes = page.array("data");
-    const bool movedOn = !likes.empty() && isNewCursor;
     if (!likes.empty()) {
         likeList_.addAll(likes);
         listView_.reload();
     }
-    return paging_.askAtOnceAfter(request_.hasMore(), movedOn);
+    return paging_.askAtOnceAfter(request_.hasMore(), !likes.empty());
 }
 
 }  // namespace kovira::postinteraction::schoollikelist

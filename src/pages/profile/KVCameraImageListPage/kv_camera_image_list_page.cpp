@@ -74,9 +74,9 @@ void KVCameraImageListPage::getFeedData() {
     const Map params{{"page", page_}, {"count", count_}, {"decorator", "1"}, {"nextPageParams", cursor}};
     httpClient_.post(
         FEED_URL, params,
-        [this, cursor](const HttpResult& result) {
+        [this](const HttpResult& result) {
             if (result.response.integer("ec", Reply::NO_CODE) != 0) return;
-            const bool asksAtOnce = paging_.take(result.data(), cursor);
+            const bool asksAtOnce = paging_.take(result.data());
             listData_.addAll(result.data().array("list"));
             listView_.reload();
             if (asksAtOnce) getFeedData();

@@ -19,10 +19,10 @@ void ProfileFeed::getFeedData(bool isRefresh) {
     const int request = ++latestRequest_;
     httpHelper_.doPost(
         ErrorToast::Off, FEED_URL, params,
-        [this, request, cursor, isRefresh](const Reply& reply) {
+        [this, request, isRefresh](const Reply& reply) {
             if (request != latestRequest_ || !reply.ok()) return;
             if (isRefresh) paging_.restart();
-            const bool asksAtOnce = paging_.take(reply.data(), cursor);
+            const bool asksAtOnce = paging_.take(reply.data());
             take(reply.data().array("list"), isRefresh);
             if (onLoaded_() && asksAtOnce) getFeedData(/*isRefresh=*/false);
         },

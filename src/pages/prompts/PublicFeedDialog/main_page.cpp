@@ -42,15 +42,14 @@ void MainPage::sendExposeEvent() {
 void MainPage::publichFeed(const Value& type) {
     if (request_) return;
     request_ = true;
-    HttpClient(context_).post(
-        "ext2/kovira/feed/setPublic", {{"type", type}},
-        [this](const HttpResult& result) {
-            if (!result.success) return context_.toast().show(result.error.text("errmsg"));
-            postEvent(context_, "FEED_PUBLIC_SUCCESS", NATIVE + ZYL, Map());
-            context_.toast().show("操作成功");
-            close();
-        },
-        [this] { request_ = false; });
+    // A call without an answer fails too, and its error map says "网络异常".
+    HttpClient(context_).post("ext2/kovira/feed/setPublic", {{"type", type}}, [this](const HttpResult& result) {
+        request_ = false;
+        if (!result.success) return context_.toast().show(result.error.text("errmsg"));
+        postEvent(context_, "FEED_PUBLIC_SUCCESS", NATIVE + ZYL, Map());
+        context_.toast().show("操作成功");
+        close();
+    });
 }
 
 void MainPage::close() {

@@ -14,15 +14,13 @@ void ShareFeedApi::request(const std::string& remoteId, const std::string& type,
     const Map params{{"feedId", feedId()}, {"groupId", remoteId}, {"type", type}};
     context_.toast().showLoading();
     HttpClient(context_, BASE_PATH)
-        .post(
-            "group/shareFeed", params,
-            [this, callback = std::move(callback)](const HttpResult& result) {
-                const std::string message = result.response.text("em");
-                const char* fallback = result.success ? "分享成功" : NETWORK_ERROR;
-                context_.toast().show(message.empty() ? fallback : message);
-                callback(result.success);
-            },
-            endingLoading(context_), NETWORK_ERROR);
+        .post("group/shareFeed", params, [this, callback = std::move(callback)](const HttpResult& result) {
+            context_.toast().endLoading();
+            const std::string message = result.response.text("em");
+            const char* fallback = result.success ? "分享成功" : NETWORK_ERROR;
+            context_.toast().show(message.empty() ? fallback : message);
+            callback(result.success);
+        });
 }
 
 }  // namespace kovira::prompts::sharefeed

@@ -67,13 +67,11 @@ void UrgePublishPage::urgePublish() {
     if (!hasSelection()) return;
     const Map params{{"friendIds", getSelectIds()}, {"pageSource", "alert"}};
     context_.toast().showLoading();
-    HttpClient(context_).post(
-        URGE_PUBLISH_API, params,
-        [this](const HttpResult& result) {
-            toastReply(context_, result);
-            if (result.success) context_.navigator().close();
-        },
-        endingLoading(context_), NETWORK_ERROR);
+    HttpClient(context_).post(URGE_PUBLISH_API, params, [this](const HttpResult& result) {
+        context_.toast().endLoading();
+        toastReply(context_, result);
+        if (result.success) context_.navigator().close();
+    });
 }
 
 }  // namespace kovira::prompts::urgepublish

@@ -28,13 +28,12 @@ constexpr const char* SEARCH_AGAIN = "发生错误，请重新搜索";
 constexpr const char* SAVE_WARNING = "学校信息仅能填写一次，保存后将不能修改，请慎重保存";
 constexpr const char* SAVE_REFUSAL = "学校信息仅能填写一次，如需修改请等待后续功能更新";
 
-/// The server's route to the schoolmate picker, which opens the prompt in its turn. A route without parameters of
-/// its own is opened as it came.
+/// The server's route to the schoolmate picker, which opens the prompt in its turn. The prompt goes only into
+/// parameters given as an object: a route whose parameters are JSON text, or that has none, is opened as it came.
 Route friendUpdateRoute(std::string_view text, const Map& prompt) {
     Route route = Route::parse(text);
-    const Value param = parseMap(text).value_or(Map()).get("param");
-    const bool hasParam = param.asMap() || (param.asText() && parseMap(*param.asText()));
-    if (hasParam && !prompt.empty()) route.param.put("extraInitMap", prompt);
+    const bool hasParamObject = parseMap(text).value_or(Map()).get("param").asMap().has_value();
+    if (hasParamObject && !prompt.empty()) route.param.put("extraInitMap", prompt);
     return route;
 }
 
@@ -55,7 +54,7 @@ void SearchSchoolPage::build() {
     resetListViewToDefault();
     changeSaveBtn();
 
-    checkCanSave([this](const HttpResult& result) {
+    checkCanSave(CheckKind::Silent, [this](const HttpResult& result) {
         if (result.success) trySelectSchool();
     });
     if (!context_.isIOS()) window.onDestroy([this] { gotoNext(); });
@@ -155,8 +154,11 @@ void SearchSchoolPage::setSaveBtnEnabled(bool isEnabled) {
     saveBtn_.enabled(isEnabled).background(isEnabled ? ACCENT : OUTLINE).color(isEnabled ? BLACK : TEXT_DISABLED);
 }
 
-void SearchSchoolPage::checkCanSave(HttpClient::Completion then, HttpClient::Settled settled) {
-    const auto answer = [this, then = std::move(then)](const HttpResult& result) {
+void SearchSchoolPage::checkCanSave(CheckKind kind, HttpClient::Completion then) {
+    const bool isBlocking = kind == CheckKind::FromSaveButton;
+    if (isBlocking) context_.toast().showLoading();
+    auto end = [this, isBlocking, then = std::move(then)](const HttpResult& result) {
+        if (isBlocking) context_.toast().endLoading();
         if (result.success) {
             const Map data = result.data();
             check_ = Check{data.integer("next") == 1, data.integer("canEmpty") == 1, data.text("msg")};
@@ -164,7 +166,7 @@ void SearchSchoolPage::checkCanSave(HttpClient::Completion then, HttpClient::Set
         }
         then(result);
     };
-    httpClient_.post(CHECK_CAN_SAVE_URL, {}, answer, std::move(settled));
+    httpClient_.post(CHECK_CAN_SAVE_URL, {}, std::move(end));
 }
 
 void SearchSchoolPage::trySelectSchool() {
@@ -173,13 +175,10 @@ void SearchSchoolPage::trySelectSchool() {
 
 void SearchSchoolPage::didClickSave() {
     if (check_) return trySave(*check_);
-    context_.toast().showLoading();
-    checkCanSave(
-        [this](const HttpResult& result) {
-            if (!result.success) return context_.toast().show(failureMessage(result));
-            trySave(*check_);
-        },
-        endingLoading(context_));
+    checkCanSave(CheckKind::FromSaveButton, [this](const HttpResult& result) {
+        if (!result.success) return context_.toast().show(failureMessage(result));
+        trySave(*check_);
+    });
 }
 
 void SearchSchoolPage::trySave(const Check& check) {
@@ -206,13 +205,11 @@ void SearchSchoolPage::updateSchool() {
     // Every parameter of the profile update is text, whatever type the search gave the id.
     const Map params{{"pageSource", sourceStr_}, {"school", school ? school->id.toText() : EMPTY_SCHOOL}};
     context_.toast().showLoading();
-    httpClient_.post(
-        UPDATE_SCHOOL_URL, params,
-        [this, school](const HttpResult& result) {
-            if (!result.success) return showSaveFailure(failureMessage(result));
-            finishSave(school, result.data());
-        },
-        endingLoading(context_));
+    httpClient_.post(UPDATE_SCHOOL_URL, params, [this, school](const HttpResult& result) {
+        context_.toast().endLoading();
+        if (!result.success) return showSaveFailure(failureMessage(result));
+        finishSave(school, result.data());
+    });
 }
 
 void SearchSchoolPage::showSaveFailure(const std::string& message) {

@@ -48,7 +48,10 @@ private:
     void setSaveBtnEnabled(bool isEnabled);
 
     // Saving.
-    void checkCanSave(HttpClient::Completion then, HttpClient::Settled settled = {});
+    /// The check at build is silent; the save button's runs under the loading indicator.
+    enum class CheckKind { Silent, FromSaveButton };
+    /// Calls back however the check ended, a call without an answer too.
+    void checkCanSave(CheckKind kind, HttpClient::Completion then);
     void trySelectSchool();
     void didClickSave();
     void trySave(const Check& check);

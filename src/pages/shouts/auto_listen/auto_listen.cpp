@@ -9,9 +9,8 @@ AutoListen::AutoListen(Context& context, std::string_view defaultSource)
 
 void AutoListen::switchOn() {
     context_.toast().showLoading();
-    httpClient_.post(
-        "ext2/kovira/user/setting/update", {{"key", "open_autoplay"}, {"value", 1}, {"isZyl", "1"}},
-        [this](const HttpResult& result) { handleReply(result); }, endingLoading(context_), NETWORK_ERROR);
+    httpClient_.post("ext2/kovira/user/setting/update", {{"key", "open_autoplay"}, {"value", 1}, {"isZyl", "1"}},
+                     [this](const HttpResult& result) { handleReply(result); });
     logOpenSettingPage(/*isPermitted=*/true);
 }
 
@@ -24,7 +23,9 @@ void AutoListen::logOpenSettingPage(bool isPermitted) {
                    {{"source", pageSource_}, {"is_permitted", isPermitted ? "1" : "0"}, {"isZyl", "1"}});
 }
 
+/// A call without an answer fails with "网络异常" in the error map.
 void AutoListen::handleReply(const HttpResult& result) {
+    context_.toast().endLoading();
     if (!result.success) return toastUnlessEmpty(context_, result.error.text("em", NETWORK_ERROR));
 
     context_.navigator().close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/common/kit.h"
+#include "pages/shouts/speak/api_client.h"
 
 namespace kovira::shouts::speak {
 
@@ -21,7 +22,7 @@ private:
     void recall();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_, BaseHttpHelper::ToastRule::Always};
+    BaseHttpHelper httpHelper_ = apiClient(context_);
     std::string remoteId_;
     std::string feedId_;
 };

@@ -18,6 +18,13 @@ inline constexpr const char* CELL_MY_AUDIO = "cell_my_audio";
 /// Inside `source`. Once it is set, it stays.
 inline constexpr const char* KEY_SHOULD_SHOW_TIME = "shouldShowTime";
 
+/// Whether the user sent the shout: only the number 1 says so, and so does a shout that does not say. The text "1",
+/// `true` or anything else is a friend's.
+inline bool isMine(const Map& source) {
+    const Value isMe = source.get("isMe");
+    return isMe.isAbsent() || isMe.asNumber() == 1.0;
+}
+
 inline bool isShout(const Map& row) {
     const std::string type = row.text(KEY_USE_ID);
     return type == CELL_MY_AUDIO || type == CELL_REMOTE_AUDIO;

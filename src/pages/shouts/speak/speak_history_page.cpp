@@ -119,9 +119,9 @@ void SpeakHistoryPage::requestList(RefreshMode mode) {
     const Map params{{"count", PAGE_SIZE}, {"transmit", transmit_}, {"remoteId", remoteId_}};
     httpHelper_.doPost(
         ErrorToast::On, "/ext2/kovira/feed/audioLists", params,
-        [this, number, mode, sentCursor = transmit_](const Reply& reply) {
+        [this, number, mode](const Reply& reply) {
             if (number != requestNumber_) return;
-            if (reply.ok()) addPage(mode, sentCursor, reply.data());
+            if (reply.ok()) addPage(mode, reply.data());
             // Unless the page asked on for the shouts that it has yet to show.
             if (cellDataList_.empty() && number == requestNumber_) emptyView_.hidden(false);
         },
@@ -130,13 +130,13 @@ void SpeakHistoryPage::requestList(RefreshMode mode) {
         });
 }
 
-void SpeakHistoryPage::addPage(RefreshMode mode, std::string_view sentCursor, const Map& payload) {
+void SpeakHistoryPage::addPage(RefreshMode mode, const Map& payload) {
     const Array records = payload.array("list");
     const bool hadRows = !cellDataList_.empty();
     transmit_ = payload.text("transmit");
     remain_ = payload.integer("remain");
     insertTimeCell(records);
-    const bool asksAtOnce = paging_.askAtOnceAfter(remain_ == 1, !records.empty(), sentCursor, transmit_);
+    const bool asksAtOnce = paging_.askAtOnceAfter(remain_ == 1, !records.empty());
     if (mode == RefreshMode::Refresh) showRemote(payload);
     // A first page may have come empty while more remain: the shouts that follow it are then the newest.
     if (!hadRows) {
@@ -176,8 +176,7 @@ void SpeakHistoryPage::showOlderPage(int count) {
 void SpeakHistoryPage::insertTimeCell(const Array& records) {
     Array rows;
     for (Map& record : records.maps()) {
-        const bool isMine = record.map("source").number("isMe", 1) == 1;
-        rows.add(record.put(KEY_USE_ID, isMine ? CELL_MY_AUDIO : CELL_REMOTE_AUDIO));
+        rows.add(record.put(KEY_USE_ID, isMine(record.map("source")) ? CELL_MY_AUDIO : CELL_REMOTE_AUDIO));
     }
     cellDataList_.insertAll(1, rows);
     // One further, since the row that was first now has a shout above it, or is known to be the oldest.

@@ -5,6 +5,7 @@
 #include "pages/common/empty_state.h"
 #include "pages/common/kit.h"
 #include "pages/common/paging.h"
+#include "pages/shouts/speak/api_client.h"
 #include "pages/shouts/speak/playing_helper.h"
 
 namespace kovira::shouts::speak {
@@ -32,8 +33,8 @@ private:
     void refresh();
     void loadMore();
     void requestList(RefreshMode mode);
-    /// A page that came in answer to the cursor `sentCursor`.
-    void addPage(RefreshMode mode, std::string_view sentCursor, const Map& payload);
+    /// A page that came in answer to a request of `mode`.
+    void addPage(RefreshMode mode, const Map& payload);
     /// The friend, as the first page names them.
     void showRemote(const Map& payload);
     /// The first shouts, with the newest in view.
@@ -58,7 +59,7 @@ private:
     void refreshAudioView(const Map& row);
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_, BaseHttpHelper::ToastRule::Always};
+    BaseHttpHelper httpHelper_ = apiClient(context_);
     KVAudioPlayer audioPlayer_{context_};
     PlayingHelper& playing_ = context_.instance<PlayingHelper>();
 

@@ -82,16 +82,15 @@ void RegisterPage::confirm() {
 void RegisterPage::profileSubmit(const std::string& name) {
     context_.toast().showLoading();
     const Map params{{"avatar", fileName_}, {"name", name}};
-    httpClient_.post(
-        "ext/kovira/user/update", params,
-        [this, name](const HttpResult& result) {
-            if (!result.success) return showFailure(result);
-            // The indicator stays up through the guide request.
-            context_.toast().showLoading();
-            context_.native().loginManager().registerComplete({{"name", name}, {"avatar_url", avatarUrl_}});
-            regGuide();
-        },
-        endingLoading(context_));
+    httpClient_.post("ext/kovira/user/update", params, [this, name](const HttpResult& result) {
+        if (!result.success) {
+            context_.toast().endLoading();
+            return showFailure(result);
+        }
+        // The indicator stays up through the guide request.
+        context_.native().loginManager().registerComplete({{"name", name}, {"avatar_url", avatarUrl_}});
+        regGuide();
+    });
 }
 
 void RegisterPage::profileSkip(const std::string& name) {
@@ -103,18 +102,18 @@ void RegisterPage::profileSkip(const std::string& name) {
     });
 }
 
+/// A call without an answer too: its error map holds the host's "网络异常".
 void RegisterPage::showFailure(const HttpResult& result) {
     toastUnlessEmpty(context_, result.error.text("em", NETWORK_FAULT));
 }
 
 void RegisterPage::regGuide() {
-    httpClient_.post(
-        REG_GUIDE_API, {},
-        [this](const HttpResult& result) {
-            if (result.success && isComplete(result.data())) return openShare(result.data());
-            openMain(context_);
-        },
-        endingLoading(context_));
+    // Whatever happened, a call without an answer included, the sign-up goes on: to the invite step or home.
+    httpClient_.post(REG_GUIDE_API, {}, [this](const HttpResult& result) {
+        context_.toast().endLoading();
+        if (result.success && isComplete(result.data())) return openShare(result.data());
+        openMain(context_);
+    });
 }
 
 void RegisterPage::openShare(const Map& guide) {

@@ -35,7 +35,7 @@ void SendVerifyPage::getVerifyCode() {
 void SendVerifyPage::trySendVerifyCode(const std::string& phoneNumber, Attempt attempt) {
     // A network fault is what the DNS switch is for, so a call without an answer fails the attempt as a refusal does.
     // The indicator ends however the attempt ends; only the retry brings it back.
-    trySmsCode(context_, phoneNumber, [this, phoneNumber, attempt](const HttpResult& result) {
+    sendSmsCode(context_, phoneNumber, [this, phoneNumber, attempt](const HttpResult& result) {
         context_.toast().endLoading();
         if (result.success) return openCodePage(phoneNumber);
         if (attempt == Attempt::First) return retryLater(phoneNumber);

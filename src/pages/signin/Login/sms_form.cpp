@@ -63,13 +63,8 @@ Map smsCodeParams(std::string_view phoneNumber) {
 
 }  // namespace
 
-void sendSmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion onAnswer,
-                 HttpClient::Settled onSettled) {
-    HttpClient(context).post(SEND_SMS_CODE, smsCodeParams(phoneNumber), std::move(onAnswer), std::move(onSettled));
-}
-
-void trySmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion onEnd) {
-    HttpClient(context).exchange(SEND_SMS_CODE, smsCodeParams(phoneNumber), std::move(onEnd));
+void sendSmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion onEnd) {
+    HttpClient(context).post(SEND_SMS_CODE, smsCodeParams(phoneNumber), std::move(onEnd));
 }
 
 void showSendFailure(Context& context, const HttpResult& result) {

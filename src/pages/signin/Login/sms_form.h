@@ -34,12 +34,8 @@ private:
     NextView next_{context_};
 };
 
-/// Asks the server to text a code to the number. A call without an answer reaches only `onSettled`.
-void sendSmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion onAnswer,
-                 HttpClient::Settled onSettled);
-/// The same request for the phone number page, which meets a network fault by switching the DNS and trying again: it
-/// ends with whatever happened, a call without an answer too.
-void trySmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion onEnd);
+/// Asks the server to text a code to the number. Ends with whatever happened, a call without an answer too.
+void sendSmsCode(Context& context, std::string_view phoneNumber, HttpClient::Completion onEnd);
 /// Tells the user why no code was sent.
 void showSendFailure(Context& context, const HttpResult& result);
 

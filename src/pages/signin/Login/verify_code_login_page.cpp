@@ -40,13 +40,12 @@ void VerifyCodeLoginPage::reSendVerifyCode() {
 
     nuv::println("reSendVerifyCode");
     resend_ = Resend::UnderWay;
-    sendSmsCode(
-        context_, phoneNumber_,
-        [this](const HttpResult& result) {
-            if (result.success) return startTimmer();
-            showSendFailure(context_, result);
-        },
-        [this] { resend_ = Resend::Offered; });
+    // A call without an answer fails as a refusal does: "发送失败", and the label offers the resend again.
+    sendSmsCode(context_, phoneNumber_, [this](const HttpResult& result) {
+        resend_ = Resend::Offered;
+        if (result.success) return startTimmer();
+        showSendFailure(context_, result);
+    });
 }
 
 void VerifyCodeLoginPage::login() {

@@ -49,13 +49,13 @@ void AwardPage::handleLoadMore(const Reply& reply) {
 
 void AwardPage::addToList(const Map& page) {
     const Array rows = page.array("userLists");
-    const std::string sent = std::exchange(transmit_, page.text("transmit"));
+    transmit_ = page.text("transmit");
     if (!rows.empty()) {
         awardList_.addAll(rows);
         tableView_.reload();
         emptyView_.gone();
     }
-    if (paging_.askAtOnceAfter(page.number("remain") != 0, !rows.empty(), sent, transmit_)) loadMore();
+    if (paging_.askAtOnceAfter(page.number("remain") != 0, !rows.empty())) loadMore();
 }
 
 void AwardPage::loadMore() {

@@ -16,9 +16,9 @@ public:
 
 private:
     Image thumbnail_ = Image().fillParent().radius(TILE_RADIUS);
-    View ring_ = View().fillParent().round().background(SHADE).border(1.5, WHITE);
-    Label badge_ =
-        Label().font(14).bold().color(BLACK).align(Center).fillParent().round().background(ACCENT).border(1.5, WHITE);
+    /// Marks a post that can still be chosen.
+    View ring_ = View().fillParent().round().border(1.5, WHITE);
+    Label badge_ = Label().font(14).bold().color(BLACK).align(Center).fillParent().round().background(ACCENT);
     Label duration_ = durationLabel();
     View veil_ = View().fillParent().radius(TILE_RADIUS);
 };

@@ -76,23 +76,19 @@ void MemoryList::requestListData() {
                      {"nextPageParams", nextPageParams_},
                      {"decorator", "0"},
                      {"friends", joinNonEmptyIds(idsOf(originSelectedUsers_.maps(), "userId"))}};
-    httpClient_.post(
-        MEMORY_LIST_URL, params,
-        [this, isFirst](const HttpResult& result) {
-            const bool askAtOnce = result.success && handleSuccessData(result.data());
-            if (!result.success && isFirst) context_.toast().show(NETWORK_ERROR);
-            showGridOrEmptyView();
-            if (askAtOnce) requestListData();
-        },
-        [this, isFirst] {
-            isRequesting_ = false;
-            if (isFirst) context_.toast().endLoading();
-        },
-        isFirst ? NETWORK_ERROR : "");
+    // A refusal, and a call without an answer, leave the posts as they are; only a first page tells the user.
+    httpClient_.post(MEMORY_LIST_URL, params, [this, isFirst](const HttpResult& result) {
+        if (isFirst) context_.toast().endLoading();
+        const bool askAtOnce = result.success && handleSuccessData(result.data());
+        if (!result.success && isFirst) context_.toast().show(NETWORK_ERROR);
+        showGridOrEmptyView();
+        isRequesting_ = false;
+        if (askAtOnce) requestListData();
+    });
 }
 
 bool MemoryList::handleSuccessData(const Map& data) {
-    const std::string sentCursor = std::exchange(nextPageParams_, data.text("nextPageParams"));
+    nextPageParams_ = data.text("nextPageParams");
     ++page_;
 
     const Array list = data.array("list");
@@ -100,7 +96,7 @@ bool MemoryList::handleSuccessData(const Map& data) {
         posts_.add(post.remove(SELECT_ORDER_KEY));
     }
     collectionView_.reload();
-    return paging_.askAtOnceAfter(data.integer("remain") == 1, !list.empty(), sentCursor, nextPageParams_);
+    return paging_.askAtOnceAfter(data.integer("remain") == 1, !list.empty());
 }
 
 void MemoryList::showGridOrEmptyView() {

@@ -69,25 +69,22 @@ void MemoryVideoList::requestListData() {
                      {"page", std::to_string(page_)},
                      {"now", std::to_string(listData_.size())},
                      {"isZyl", "1"}};
-    httpClient_.post(
-        MEMORY_VIDEO_LIST_URL, params,
-        [this, isFirst](const HttpResult& result) {
-            if (result.success) {
-                if (handleSuccessData(result.data())) requestListData();
-                return;
-            }
-            if (isFirst) context_.toast().show(NETWORK_ERROR);
-            handleNoData();
-        },
-        [this, isFirst] {
-            isRequesting_ = false;
-            if (isFirst) context_.toast().endLoading();
-        },
-        isFirst ? NETWORK_ERROR : "");
+    httpClient_.post(MEMORY_VIDEO_LIST_URL, params, [this, isFirst](const HttpResult& result) {
+        isRequesting_ = false;
+        if (isFirst) context_.toast().endLoading();
+        if (result.success) {
+            if (handleSuccessData(result.data())) requestListData();
+            return;
+        }
+        // A refusal, or a call without an answer. The no-data row that stands in for a failed first page asks for
+        // it once more as it appears.
+        if (isFirst) context_.toast().show(NETWORK_ERROR);
+        handleNoData();
+    });
 }
 
 bool MemoryVideoList::handleSuccessData(const Map& data) {
-    const std::string sentCursor = std::exchange(nextPageParams_, data.text("nextPageParams"));
+    nextPageParams_ = data.text("nextPageParams");
     ++page_;
 
     const Array list = data.array("list");
@@ -100,7 +97,7 @@ bool MemoryVideoList::handleSuccessData(const Map& data) {
         }
         tableView_.reload();
     }
-    return paging_.askAtOnceAfter(data.integer("more") == 1, !list.empty(), sentCursor, nextPageParams_);
+    return paging_.askAtOnceAfter(data.integer("more") == 1, !list.empty());
 }
 
 /// The no-data row stands in for an empty list; a list that holds rows is left as it is.

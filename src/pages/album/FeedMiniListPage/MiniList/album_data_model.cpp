@@ -44,10 +44,9 @@ Map AlbumDataModel::nextPageRequest() const {
 bool AlbumDataModel::addPage(const Map& data) {
     const bool isFirst = page_++ == 0;
     const int rowsBefore = isFirst ? 0 : getMiniUIDataList().size();
-    const std::string sentCursor = nextPageParams_;
     updateApiDataList(isFirst ? data.array("list") : apiDataList_.addAll(data.array("list")));
     takeCursor(data);
-    return paging_.askAtOnceAfter(remain_ > 0, getMiniUIDataList().size() > rowsBefore, sentCursor, nextPageParams_);
+    return paging_.askAtOnceAfter(remain_ > 0, getMiniUIDataList().size() > rowsBefore);
 }
 
 void AlbumDataModel::updateApiDataList(const Array& list) {

@@ -103,35 +103,31 @@ void MiniListPage::initAdapter() {
 
 void MiniListPage::requestAlbumData() {
     if (std::exchange(isRequesting_, true)) return;
-    httpClient_.post(
-        "feed/albumV2", album_.nextPageRequest(),
-        [this](const HttpResult& result) {
-            if (!result.success) return showFailure(result);
-            const bool askAtOnce = album_.addPage(result.data());
-            collectionView_.reload();
-            if (askAtOnce) requestAlbumData();
-        },
-        [this] { isRequesting_ = false; }, NETWORK_ERROR);
+    httpClient_.post("feed/albumV2", album_.nextPageRequest(), [this](const HttpResult& result) {
+        isRequesting_ = false;
+        if (!result.success) return showFailure(result);
+        const bool askAtOnce = album_.addPage(result.data());
+        collectionView_.reload();
+        if (askAtOnce) requestAlbumData();
+    });
 }
 
 void MiniListPage::requestMemoryData() {
-    httpClient_.post(
-        "memory/index", {},
-        [this, request = ++lastMemoryRequest_](const HttpResult& result) {
-            // An overtaken reply may still hold a memory that has been deleted since.
-            if (request < appliedMemoryRequest_) return;
-            if (result.success) {
-                appliedMemoryRequest_ = request;
-                memories_.update(result.data());
-            } else {
-                showFailure(result);
-                memories_.offerCreateCard();
-            }
-            collectionView_.reload();
-        },
-        {}, NETWORK_ERROR);
+    httpClient_.post("memory/index", {}, [this, request = ++lastMemoryRequest_](const HttpResult& result) {
+        // An overtaken reply may still hold a memory that has been deleted since.
+        if (request < appliedMemoryRequest_) return;
+        if (result.success) {
+            appliedMemoryRequest_ = request;
+            memories_.update(result.data());
+        } else {
+            showFailure(result);
+            memories_.offerCreateCard();
+        }
+        collectionView_.reload();
+    });
 }
 
+/// The server's own message, or "网络异常" for a reply without one and for a call without an answer.
 void MiniListPage::showFailure(const HttpResult& result) {
     toastUnlessEmpty(context_, result.response.text("em", NETWORK_ERROR));
 }

@@ -12,13 +12,12 @@ void ReqResDataModel::request(std::string_view groupId, const RowsCallback& call
     httpClient_.post(
         "group/memberList", {{"groupId", groupId}, {"page", std::to_string(page_)}},
         [this, generation = generation_, groupId = std::string(groupId), callback](const HttpResult& result) {
+            // A reply to a request from before `resetReqEnv` belongs to rows that the next first page replaces.
             if (generation != generation_) return;
             const bool asksAtOnce = result.success && handleReply(result.data());
+            isRequesting_ = false;
             callback(result.success, cellDataList_);
             if (asksAtOnce) request(groupId, callback);
-        },
-        [this, generation = generation_] {
-            if (generation == generation_) isRequesting_ = false;
         });
 }
 

@@ -18,15 +18,13 @@ std::string storeKey(const std::string& groupId) {
 void NotifyReqResDataModel::request(const std::string& groupId, const std::string& mode,
                                     const std::function<void()>& onSuccess) {
     if (std::exchange(isRequesting_, true)) return;
-    UPDATE_SETTING.post(
-        context_, {{"groupId", groupId}, {"notifyType", mode}},
-        [this, groupId, mode, onSuccess](bool success, const std::string& message) {
-            context_.toast().show(message);
-            if (!success) return;
-            updateNotifyType(groupId, mode);
-            onSuccess();
-        },
-        [this] { isRequesting_ = false; });
+    UPDATE_SETTING.post(context_, {{"groupId", groupId}, {"notifyType", mode}},
+                        [this, groupId, mode, onSuccess](bool success, const std::string& message) {
+                            context_.toast().show(message);
+                            if (success) updateNotifyType(groupId, mode);
+                            isRequesting_ = false;
+                            if (success) onSuccess();
+                        });
 }
 
 std::string NotifyReqResDataModel::notifyType(const std::string& groupId) const {

@@ -1,5 +1,6 @@
 #include "pages/postinteraction/feedcomment/cell/note_cells.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "pages/common/empty_state.h"
@@ -18,7 +19,10 @@ void DesCell::build(Cell cell) {
 }
 
 void TipsCell::init(Cell cell) {
-    cell.add(asNote(tipsView_).lines(3).height(CELL_TIP_HEIGHT).gravity(Center));
+    // No cap of its own: every line that its fixed height holds, the last of them cut short.
+    const double lineHeight = context_.measureText("", CAPTION, CELL_TIP_HEIGHT).height;
+    const int fitting = lineHeight > 0 ? static_cast<int>(std::floor(CELL_TIP_HEIGHT / lineHeight)) : 1;
+    cell.add(asNote(tipsView_).lines(std::max(fitting, 1)).height(CELL_TIP_HEIGHT).gravity(Center));
 }
 
 void EmptyCell::build(Cell cell) {

@@ -20,10 +20,13 @@ private:
 /// The server's line under the newest like.
 class TipsCell : public Row {
 public:
+    explicit TipsCell(Context& context) : context_(context) {}
+
     void init(Cell cell);
     void fillData(std::string_view text) { tipsView_.text(text); }
 
 private:
+    Context& context_;
     Label tipsView_;
 };
 

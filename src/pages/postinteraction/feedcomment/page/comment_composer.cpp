@@ -68,12 +68,12 @@ void CommentComposer::comment(const std::string& content) {
                      {"replyCommentId", target.text("commentId")},
                      {"pageSource", pageSource_},
                      {"suportFake", "1"}};
-    httpClient_.post(
-        COMMENT_API, params, [this](const HttpResult& result) { handleCommentResponse(result); },
-        [this] { isInComment_ = false; });
+    httpClient_.post(COMMENT_API, params, [this](const HttpResult& result) { handleCommentResponse(result); });
 }
 
+/// Answered or not: a call without an answer has no `errcode`, and so counts as 404.
 void CommentComposer::handleCommentResponse(const HttpResult& result) {
+    isInComment_ = false;
     const std::int64_t code = result.response.integer("errcode", Reply::NO_CODE);
     if (code == 0) {
         resetComment();

@@ -110,14 +110,12 @@ void CommentPage::initEvent() {
 void CommentPage::loadData(Page page) {
     isLoading_ = true;
     const int request = ++latestRequest_;
-    httpClient_.post(
-        COMMENT_LIST_API, getParams(),
-        [this, page, request, sent = transmit_](const HttpResult& result) {
-            if (request == latestRequest_) handleResponse(page, result, sent);
-        },
-        [this, request] {
-            if (request == latestRequest_) isLoading_ = false;
-        });
+    httpClient_.post(COMMENT_LIST_API, getParams(), [this, page, request](const HttpResult& result) {
+        if (request != latestRequest_) return;
+        handleResponse(page, result);
+        // Once the rows are in, unless the reply has asked for the next page at once.
+        if (request == latestRequest_) isLoading_ = false;
+    });
 }
 
 void CommentPage::loadMore() {
@@ -140,7 +138,7 @@ Map CommentPage::getParams() {
             {"insertComment", std::exchange(requestCommentId_, {})}};
 }
 
-void CommentPage::handleResponse(Page page, const HttpResult& result, const std::string& sentTransmit) {
+void CommentPage::handleResponse(Page page, const HttpResult& result) {
     if (!result.success) {
         if (page == Page::First) reloadData(commentRows(), "");
         return context_.toast().show(getToast(result.response));
@@ -154,16 +152,20 @@ void CommentPage::handleResponse(Page page, const HttpResult& result, const std:
 
     Array comments = filterComment(page, rowsOf(data.array("list")));
     const bool addedRows = !comments.empty();
-    if (page == Page::Earlier) {
-        putOnTop(comments);
-    } else {
+    if (page == Page::First) {
         // A local comment may have come while the first page was on its way.
         reloadData(comments.addAll(commentRows()), showTips_);
+    } else if (addedRows) {
+        // Earlier comments go on top of those shown. With none shown, they take the empty row's place, above the
+        // foot row that keeps the last of them clear of the bar, but with no tips: those are a first page's.
+        if (commentRows().empty()) {
+            reloadData(comments, "");
+        } else {
+            putOnTop(comments);
+        }
     }
-    if (paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows, sentTransmit, transmit_)) {
-        // Earlier comments go on top of those shown; with none shown yet they make the first page.
-        loadData(isExistsCommentCell() ? Page::Earlier : Page::First);
-    }
+    // What the top row would ask for next, were it to load more: the earlier page.
+    if (paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows)) loadData(Page::Earlier);
 }
 
 Array CommentPage::filterComment(Page page, Array comments) {

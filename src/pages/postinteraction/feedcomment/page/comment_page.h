@@ -31,7 +31,7 @@ private:
     void loadMore();
     void refresh();
     Map getParams();
-    void handleResponse(Page page, const HttpResult& result, const std::string& sentTransmit);
+    void handleResponse(Page page, const HttpResult& result);
     Array filterComment(Page page, Array comments);
 
     // The rows.

@@ -71,11 +71,8 @@ void LikePage::doRequest(RequestMode mode) {
 }
 
 void LikePage::handleResponse(RequestMode mode, const Map& data) {
-    // The empty row of a page that brought nothing gives way to the rows of the next.
-    if (likeList_.size() == 1 && kindOf(likeList_.map(1)) == TYPE_CELL_EMPTY) likeList_.removeAll();
-    const bool isNewCursor = request_.advance(data);
+    request_.advance(data);
     const Array likes = data.array("list");
-    const bool movedOn = !likes.empty() && isNewCursor;
     for (const Map& like : likes.maps()) {
         likeList_.insert(1, like);
     }
@@ -88,10 +85,9 @@ void LikePage::handleResponse(RequestMode mode, const Map& data) {
         }
         func_(data.integer("total"));
     }
-    if (paging_.askAtOnceAfter(request_.hasMore(), movedOn)) {
-        // With nothing shown yet, the next page is still the first.
-        doRequest(likeList_.empty() ? RequestMode::Refresh : RequestMode::LoadMore);
-    }
+    // What a row at the top would ask for next: a further page, even after a first page without likes, and so the
+    // empty row stays below the likes that it brings.
+    if (paging_.askAtOnceAfter(request_.hasMore(), !likes.empty())) doRequest(RequestMode::LoadMore);
 }
 
 void LikePage::showLastRow() {
