@@ -14,8 +14,8 @@ constexpr int DECODER_THREADS = 1;
 constexpr std::size_t MOST_KEPT = 8;
 constexpr std::size_t MOST_KEPT_BYTES = 64 << 20;
 
-std::size_t footprintOf(const SvgaMovie& movie) {
-    return static_cast<const svga::Movie&>(movie).footprint;
+std::size_t footprintOf(const SvgaMovie* movie) {
+    return movie ? static_cast<const svga::Movie*>(movie)->footprint : 0;
 }
 
 }  // namespace
@@ -49,23 +49,26 @@ void SvgaLoader::decodeInBackground(const std::string& url, const QByteArray& by
         [bytes]() -> std::shared_ptr<const SvgaMovie> {
             return svga::decode({bytes.constData(), static_cast<std::size_t>(bytes.size())});
         },
-        [this, url](const std::shared_ptr<const SvgaMovie>& movie) { answer(url, movie); });
+        [this, url](const std::shared_ptr<const SvgaMovie>& movie) {
+            // The same bytes would be refused again; a failed fetch may succeed.
+            keep(url, movie);
+            answer(url, movie);
+        });
 }
 
 void SvgaLoader::answer(const std::string& url, const std::shared_ptr<const SvgaMovie>& movie) {
     auto finished = loadings_.extract(url);
-    if (movie) keep(url, movie);
     for (auto& completion : finished.mapped().completions) {
         scheduler_.post([completion = std::move(completion), movie] { completion(movie); });
     }
 }
 
 void SvgaLoader::keep(const std::string& url, const std::shared_ptr<const SvgaMovie>& movie) {
-    if (footprintOf(*movie) > MOST_KEPT_BYTES) return;
+    if (footprintOf(movie.get()) > MOST_KEPT_BYTES) return;
     kept_.emplace_front(url, movie);
     const auto bytes = [this] {
         return std::transform_reduce(kept_.begin(), kept_.end(), std::size_t{0}, std::plus(),
-                                     [](const Kept& kept) { return footprintOf(*kept.second); });
+                                     [](const Kept& kept) { return footprintOf(kept.second.get()); });
     };
     while (kept_.size() > MOST_KEPT || bytes() > MOST_KEPT_BYTES) {
         kept_.pop_back();

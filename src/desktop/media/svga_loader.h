@@ -14,7 +14,8 @@ namespace kovira::desktop {
 class Fetcher;
 
 /// Fetches animations and decodes them off the UI thread. A movie does not change once decoded, so the last few are
-/// kept by address, and those who ask for one that is still loading wait for that load: the cells of a page share one.
+/// kept by address, and so are files that were refused; those who ask for one that is still loading wait for that
+/// load. So the cells of a page share one.
 ///
 /// Loads that are still decoding when it goes are never answered.
 class SvgaLoader {

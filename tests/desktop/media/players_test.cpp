@@ -340,12 +340,17 @@ TEST_F(PlayersTest, AnAnimationIsFetchedAndDecodedOnceForAllWhoAskForIt) {
     EXPECT_THAT(movies, testing::Each(movies.front()));
     EXPECT_EQ(fetches["/extract.svga"], 1);
 
-    // What is not an animation is asked for again, and those asked for longest ago give way to others.
+    // What could not be fetched is asked for again, and what is no animation is not.
     for (int n = 0; n < 2; ++n) {
         players.loadMovie("/voice.wav", keep);
+        players.loadMovie("/missing.svga", keep);
         pass();
     }
-    EXPECT_EQ(fetches["/voice.wav"], 2);
+    EXPECT_FALSE(movies.back());
+    EXPECT_EQ(fetches["/voice.wav"], 1);
+    EXPECT_EQ(fetches["/missing.svga"], 2);
+
+    // Those asked for longest ago give way to others.
     for (int n = 0; n < 8; ++n) {
         const std::string url = "/other" + std::to_string(n) + ".svga";
         files[url] = QByteArray::fromStdString(std::string(*sample::findMedia("/extract.svga")));
