@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "desktop/background.h"
+#include "desktop/media/svga_loader.h"
 #include "host/media/media.h"
 #include "host/shell/scheduler.h"
 
@@ -16,8 +15,7 @@ class Fetcher;
 
 /// Video, sound, blur and animations on Qt. All that it is given must outlive what it makes.
 ///
-/// Clips are checked, video frames made pictures of, and animations decoded off the UI thread. Those still decoding
-/// when the players go are never answered.
+/// Clips are checked, and video frames made pictures of, off the UI thread.
 class Players final : public Media {
 public:
     Players(Fetcher& fetcher, Scheduler& scheduler, PictureSource& pictures);
@@ -29,22 +27,11 @@ public:
     void loadMovie(const std::string& url, MovieCompletion completion) override;
 
 private:
-    /// Kept on the UI thread: the decoders see only the bytes.
-    struct Decoding {
-        MovieCompletion completion;
-        Scheduler::Work work;
-    };
-
-    void decodeInBackground(const QByteArray& bytes, MovieCompletion completion);
-    void answer(int decoding, std::shared_ptr<const SvgaMovie> movie);
-
     Fetcher& fetcher_;
     Scheduler& scheduler_;
     PictureSource& pictures_;
-    std::map<int, Decoding> decodings_;
-    int lastDecoding_ = 0;
     Background clipWork_;
-    Background decoders_;
+    SvgaLoader movies_;
 };
 
 }  // namespace kovira::desktop

@@ -44,6 +44,7 @@ constexpr Size SCREEN{100, 100};
 /// Serves the sample media and the test's own files.
 struct Outside : Fetcher, HttpTransport, NativeApp, Journal {
     void fetch(const std::string& url, Fetcher::Completion completion) override {
+        ++fetches[url];
         std::optional<QByteArray> bytes;
         if (const auto media = sample::findMedia(url)) bytes = QByteArray::fromStdString(std::string(*media));
         if (files.contains(url)) bytes = files[url];
@@ -57,6 +58,7 @@ struct Outside : Fetcher, HttpTransport, NativeApp, Journal {
 
     Scheduler scheduler{0};
     std::map<std::string, QByteArray> files;
+    std::map<std::string, int> fetches;
     std::vector<std::string> errors;
 };
 
@@ -321,6 +323,45 @@ TEST_F(PlayersTest, AnAnimationIsDecodedAwayFromTheUiThreadAndHandedOverOnIt) {
     passRealTime(10ms);
     pass();
     EXPECT_EQ(answers.size(), 1);
+}
+
+TEST_F(PlayersTest, AnAnimationIsFetchedAndDecodedOnceForAllWhoAskForIt) {
+    std::vector<std::shared_ptr<const SvgaMovie>> movies;
+    const auto keep = [&](const std::shared_ptr<const SvgaMovie>& movie) { movies.push_back(movie); };
+    for (int n = 0; n < 3; ++n) {
+        players.loadMovie("/extract.svga", keep);
+    }
+    pass();
+    players.loadMovie("/extract.svga", keep);
+    EXPECT_EQ(movies.size(), 3);
+    pass();
+    ASSERT_EQ(movies.size(), 4);
+    EXPECT_TRUE(movies.front());
+    EXPECT_THAT(movies, testing::Each(movies.front()));
+    EXPECT_EQ(fetches["/extract.svga"], 1);
+
+    // What could not be fetched is asked for again, and what is no animation is not.
+    for (int n = 0; n < 2; ++n) {
+        players.loadMovie("/voice.wav", keep);
+        players.loadMovie("/missing.svga", keep);
+        pass();
+    }
+    EXPECT_FALSE(movies.back());
+    EXPECT_EQ(fetches["/voice.wav"], 1);
+    EXPECT_EQ(fetches["/missing.svga"], 2);
+
+    // Those asked for longest ago give way to others.
+    for (int n = 0; n < 8; ++n) {
+        const std::string url = "/other" + std::to_string(n) + ".svga";
+        files[url] = QByteArray::fromStdString(std::string(*sample::findMedia("/extract.svga")));
+        players.loadMovie(url, keep);
+        pass();
+    }
+    players.loadMovie("/other0.svga", keep);
+    players.loadMovie("/extract.svga", keep);
+    pass();
+    EXPECT_EQ(fetches["/other0.svga"], 1);
+    EXPECT_EQ(fetches["/extract.svga"], 2);
 }
 
 TEST_F(PlayersTest, GlassBlursItsLatestPicture) {

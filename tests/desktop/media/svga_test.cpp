@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QPainter>
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,23 @@ QImage render(const std::string& content, int frameIndex = 0, QSize box = {SIDE,
 }
 
 const std::string RED_FILL = nested(10, nested(1, reals({1, 0, 0, 1})));
+constexpr std::size_t MOST_ELEMENTS = 1000;
+
+std::string times(const std::string& piece, int count) {
+    std::string pieces;
+    for (int n = 0; n < count; ++n) {
+        pieces += piece;
+    }
+    return pieces;
+}
+
+std::string filled(const std::string& outline) {
+    return nested(5, nested(2, nested(1, outline)) + RED_FILL);
+}
+
+std::string stroked(const std::string& outline, const std::string& style) {
+    return nested(5, nested(2, nested(1, outline)) + nested(10, nested(2, reals({1, 0, 0, 1})) + style));
+}
 
 TEST(SvgaPathText, ReadsEveryCommand) {
     const std::pair<const char*, QRectF> cases[] = {
@@ -87,13 +105,24 @@ TEST(SvgaPathText, ReadsEveryCommand) {
         {"M0 0A0 0 0 0 1 5 5", {0, 0, 5, 5}},
     };
     for (const auto& [text, box] : cases) {
-        const QRectF bounds = parsePathText(text).value().boundingRect();
+        const QRectF bounds = parsePathText(text, MOST_ELEMENTS).value().boundingRect();
         EXPECT_LT((bounds.topLeft() - box.topLeft()).manhattanLength(), 0.1) << text;
         EXPECT_LT((bounds.bottomRight() - box.bottomRight()).manhattanLength(), 0.1) << text;
     }
     for (const char* text : {"1 2", "M1", "M0 0X1", "M0 0Z1", "M0 0L1 nan", "M0 0L1e99 0", "M0 0A1 1 0 2 0 1 1"}) {
-        EXPECT_FALSE(parsePathText(text)) << text;
+        EXPECT_FALSE(parsePathText(text, MOST_ELEMENTS)) << text;
     }
+}
+
+TEST(SvgaPathText, StopsAtTheElementsThatItMayMake) {
+    // Twelve bytes of arc make some thirteen elements.
+    const std::string arcs = "M0 0" + times("A1 1 0 101 0 ", 10);
+    const int elements = parsePathText(arcs, MOST_ELEMENTS).value().elementCount();
+    EXPECT_GT(elements, 100);
+    EXPECT_TRUE(parsePathText(arcs, elements));
+    EXPECT_FALSE(parsePathText(arcs, elements - 1));
+    // Moving again and again replaces the move, and so makes nothing.
+    EXPECT_TRUE(parsePathText(times("M1 1 ", 10'000), 1));
 }
 
 TEST(SvgaMovie, PlacesClipsAndFadesABitmapAndFitsItsBox) {
@@ -130,34 +159,68 @@ TEST(SvgaMovie, PaintsShapesAndKeepsThemForLaterFrames) {
     EXPECT_EQ(render(content, 2).pixel(20, 1), NOTHING);
 }
 
+TEST(SvgaMovie, KeepsStrokesWithinTheMovie) {
+    // Far wider than the movie, and a join so sharp that its miter would reach to the movie's edge.
+    const QImage wide = render(sprite(opaqueFrame(stroked("M50 0V100", reals({1000}, 3)))));
+    EXPECT_EQ(wide.pixel(30, 10), RED);
+    EXPECT_EQ(wide.pixel(10, 10), NOTHING);
+    const QImage sharp = render(sprite(opaqueFrame(stroked("M0 49L50 50L0 51", reals({2}, 3) + reals({1e9}, 6)))));
+    EXPECT_EQ(sharp.pixel(45, 50), RED);
+    EXPECT_EQ(sharp.pixel(70, 50), NOTHING);
+}
+
 TEST(SvgaMovie, PaintsOnlySoMuchOfAFrame) {
-    const auto filled = [](const std::string& outline) { return nested(5, nested(2, nested(1, outline)) + RED_FILL); };
-    const auto times = [](const std::string& piece, int count) {
-        std::string pieces;
-        for (int n = 0; n < count; ++n) {
-            pieces += piece;
-        }
-        return pieces;
+    // A sliver that runs to and fro along the top: it adds elements or edges, and nothing to the look.
+    const auto tail = [](int turns, const std::string& to = "h100", const std::string& fro = "h-100") {
+        return "M0 0" + times(to + "v0.001" + fro + "v0.001", turns);
     };
+    const auto left = [](const std::string& tail = "") { return filled("M0 0H50V100H0Z" + tail); };
+    const auto right = [](const std::string& tail = "") { return filled("M50 0H100V100H50Z" + tail); };
     const std::string dot = filled("M0 0H1V1H0Z");
-    const std::string right = filled("M50 0H100V100H50Z");
-    // Each side of the square is an element of its path.
-    const std::string longLeft = filled("M0 0" + times("H50V100H0V0", MOST_PATH_ELEMENTS / 4));
-    // So finely dashed that its dashes are more than the pieces that are left.
+    const std::string clipped = opaqueFrame(nested(4, "M0 0H1V1H0Z") + dot);
+    const std::string manyElements = tail(MOST_PATH_ELEMENTS * 3 / 4 / 4, "h0.01", "h-0.01");
+    // The box is of 100 pixels, so a turn runs 200 pixels.
+    const std::string someEdges = tail(static_cast<int>(MOST_OUTLINE_PIXELS / 8 / 200));
+    const std::string longEdges = tail(static_cast<int>(std::sqrt(MOST_OUTLINE_SQUARES) * 3 / 4 / 200));
     const float dash = 50.0F / MOST_PIECES;
     const std::string dashes = nested(2, reals({1, 0, 0, 1})) + reals({1}, 3) + reals({dash, dash}, 7);
     const std::string fineLine = nested(5, nested(2, nested(1, "M0 50H100")) + nested(10, dashes));
-    const std::string content = sprite(opaqueFrame(times(dot, MOST_PIECES - 1) + right) +
-                                       opaqueFrame(times(dot, MOST_PIECES) + right) + opaqueFrame(longLeft + right)) +
-                                sprite(opaqueFrame("") + opaqueFrame("") + opaqueFrame(fineLine));
 
-    EXPECT_EQ(render(content, 0).pixel(75, 50), RED);
-    const QImage second = render(content, 1);
-    EXPECT_EQ(second.pixel(0, 0), RED);
-    EXPECT_EQ(second.pixel(75, 50), NOTHING);
-    const QImage third = render(content, 2);
-    EXPECT_EQ(third.pixel(75, 50), RED);
-    EXPECT_EQ(third.copy(0, 45, 50, 10), render("").copy(0, 45, 50, 10));
+    // Whether the left half and the right half are painted.
+    const std::tuple<const char*, std::string, bool, bool> cases[] = {
+        {"pieces", sprite(opaqueFrame(left() + times(dot, MOST_PIECES - 3) + right())), true, true},
+        {"too many pieces", sprite(opaqueFrame(left() + times(dot, MOST_PIECES - 2) + right())), true, false},
+        // The sprite itself is a piece, and so is its clip.
+        {"clips",
+         sprite(opaqueFrame(left())) + times(sprite(clipped), (MOST_PIECES - 4) / 3) + sprite(opaqueFrame(right())),
+         true, true},
+        {"clips are pieces",
+         sprite(opaqueFrame(left())) + times(sprite(clipped), (MOST_PIECES - 1) / 3) + sprite(opaqueFrame(right())),
+         true, false},
+        {"elements", sprite(opaqueFrame(left(manyElements) + right(manyElements))), true, false},
+        {"edges", sprite(opaqueFrame(times(left(someEdges), 6) + right(someEdges))), true, true},
+        {"too long edges", sprite(opaqueFrame(times(left(someEdges), 7) + right(someEdges))), true, false},
+        {"long edges", sprite(opaqueFrame(right(longEdges))), false, true},
+        {"long edges twice", sprite(opaqueFrame(left(longEdges) + right(longEdges))), true, false},
+        {"dashes", sprite(opaqueFrame(fineLine)) + sprite(opaqueFrame(right())), false, true},
+    };
+    for (const auto& [name, content, isLeftPainted, isRightPainted] : cases) {
+        const QImage image = render(content);
+        EXPECT_EQ(image.pixel(25, 50), isLeftPainted ? RED : NOTHING) << name;
+        EXPECT_EQ(image.pixel(75, 50), isRightPainted ? RED : NOTHING) << name;
+    }
+}
+
+TEST(SvgaMovie, PaintsOnlySoManyPixelsOfBitmaps) {
+    constexpr QSize BOX{400, 400};
+    const double fullBox = BOX.width() * BOX.height() * BITMAP_PIXEL_WEIGHT;
+    const int affordable = static_cast<int>(MOST_PIXELS / fullBox);
+    const std::string bitmap = nested(3, nested(1, "red") + nested(2, redPng({2, 2})));
+    const std::string whole = nested(2, reals({0, 0, 100, 100}));
+    const std::string faint = sprite(nested(1, "red") + nested(2, reals({0.01F}) + whole));
+    const std::string opaque = sprite(nested(1, "red") + opaqueFrame(whole));
+    EXPECT_EQ(render(bitmap + times(faint, affordable - 1) + opaque, 0, BOX).pixel(200, 200), RED);
+    EXPECT_LT(qAlpha(render(bitmap + times(faint, affordable) + opaque, 0, BOX).pixel(200, 200)), 128);
 }
 
 TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
@@ -184,6 +247,44 @@ TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
     EXPECT_TRUE(decode(sound));
     for (const auto& [name, file] : cases) {
         EXPECT_FALSE(decode(file)) << name;
+    }
+}
+
+TEST(SvgaMovie, IsNoMovieIfItReachesFarBeyondItselfOrMakesTooManyElements) {
+    const std::string farCurve = filled("M0 0C1e7 -1e7 -1e7 1e7 100 100");
+    const std::string square = filled("M0 0H10V10H0Z");
+    const auto moved = [](float by, const std::string& content) {
+        return nested(3, reals({1, 0, 0, 1, by, 0})) + content;
+    };
+    const auto scaled = [](float by, const std::string& content) {
+        return nested(3, reals({by, 0, 0, by, 0, 0})) + content;
+    };
+    const std::string arcs = "M0 0" + times("A1 1 0 101 0 ", 2000);
+    const std::string longPath = filled("M0 0" + times("h1v1h-1v-1", MOST_PATH_ELEMENTS / 4 - 100));
+    const std::pair<const char*, std::string> cases[] = {
+        {"far curve", sprite(opaqueFrame(farCurve))},
+        {"moved far", sprite(opaqueFrame(moved(600, square)))},
+        {"kept and then moved far", sprite(opaqueFrame(square) + opaqueFrame(moved(-500, nested(5, integer(1, 3)))))},
+        {"scaled far", sprite(opaqueFrame(scaled(60, square)))},
+        {"far shape transform", sprite(opaqueFrame(nested(5, nested(2, nested(1, "M0 0H10V10Z")) + RED_FILL +
+                                                                 nested(11, reals({1, 0, 0, 1, 0, 600})))))},
+        {"far clip", sprite(opaqueFrame(nested(4, "M0 0H1000V10Z") + square))},
+        {"path of many arcs", sprite(opaqueFrame(filled(arcs)))},
+        {"clip of many arcs", sprite(opaqueFrame(nested(4, arcs) + square))},
+        {"paths of too many elements", sprite(opaqueFrame(times(longPath, 11)))},
+    };
+    // What does not paint may lie anywhere, and what lies within the reach paints.
+    const std::string fine[] = {
+        sprite(opaqueFrame(moved(350, square)) + nested(2, moved(1e6, square))),
+        sprite(nested(2, moved(1e6, farCurve))),
+        sprite(opaqueFrame(nested(4, "M0 0H1000V10Z"))),
+        sprite(opaqueFrame(times(longPath, 9))),
+    };
+    for (const auto& [name, content] : cases) {
+        EXPECT_FALSE(decode(deflated(movie(content)))) << name;
+    }
+    for (const std::string& content : fine) {
+        EXPECT_TRUE(decode(deflated(movie(content)))) << &content - fine;
     }
 }
 

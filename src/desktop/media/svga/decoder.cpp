@@ -11,7 +11,9 @@
 
 #include <zlib.h>
 
+#include "desktop/media/svga/extent.h"
 #include "desktop/media/svga/message.h"
+#include "desktop/media/svga/painter.h"
 #include "desktop/media/svga/path_text.h"
 
 namespace kovira::desktop::svga {
@@ -22,6 +24,12 @@ constexpr std::size_t MAX_INFLATED_BYTES = 16 << 20;
 /// Bitmaps, sprites, frames and shapes together.
 constexpr std::size_t MAX_ELEMENTS = 200'000;
 constexpr qint64 MAX_PIXELS = 32 << 20;
+/// Those of all outlines and clips together. A path may hold as many as a frame may paint.
+constexpr std::size_t MAX_PATH_ELEMENTS = 200'000;
+/// How far, in movie sizes, what is painted may reach beyond the movie's edges, as a sprite flies in.
+constexpr double MAX_REACH = 4;
+/// The widest stroke, as a part of the movie's longer side; a miter reaches out no further either.
+constexpr double MAX_STROKE_WIDTH = 0.5;
 
 constexpr int DEFAULT_RATE = 20;
 constexpr int MAX_RATE = 120;
@@ -88,59 +96,12 @@ QTransform readTransform(const Message& owner, Message::Field field) {
     return {a, b, c, d, x, y};
 }
 
-QPainterPath readPathText(std::string_view text) {
-    if (auto path = parsePathText(text)) return *path;
-    throw Malformed("a path is malformed");
-}
-
-QPainterPath readOutline(const Message& shape) {
-    QPainterPath path;
-    const int kind = shape.integer(ShapeKind);
-    if (kind == PathKind) {
-        path = readPathText(shape.message(ShapePath).bytes(PathText));
-    } else if (kind == RectKind) {
-        const auto [x, y, width, height, wantedRadius] = numbers<5>(shape.message(ShapeRect));
-        const double radius = std::min({wantedRadius, width / 2, height / 2});
-        path.addRoundedRect(x, y, width, height, radius, radius);
-    } else if (kind == EllipseKind) {
-        const auto [x, y, radiusX, radiusY] = numbers<4>(shape.message(ShapeEllipse));
-        path.addEllipse(QPointF(x, y), radiusX, radiusY);
-    }
-    return path;
-}
-
-QPen readStroke(const Message& style) {
-    const double width = style.real(StyleWidth);
-    if (!style.has(StyleStroke) || width <= 0) return {Qt::NoPen};
-
-    QPen pen(readColor(style.message(StyleStroke)), width, Qt::SolidLine,
-             choose(style.integer(StyleCap), {Qt::FlatCap, Qt::RoundCap, Qt::SquareCap}),
-             choose(style.integer(StyleJoin), {Qt::SvgMiterJoin, Qt::RoundJoin, Qt::BevelJoin}));
-    if (const double limit = style.real(StyleMiterLimit); limit > 0) pen.setMiterLimit(limit);
-    if (const double dash = style.real(StyleDash), gap = style.real(StyleGap); dash >= 0 && gap > 0) {
-        // Qt measures dashes in stroke widths.
-        pen.setDashPattern({dash / width, gap / width});
-        pen.setDashOffset(style.real(StyleDashOffset) / width);
-    }
-    return pen;
-}
-
 /// About how many dashes the pen cuts the path into. Qt measures dashes and gaps in stroke widths.
 int dashesOf(const QPainterPath& path, const QPen& pen) {
     if (pen.style() != Qt::CustomDashLine) return 0;
     const QList<qreal> pattern = pen.dashPattern();
     const double period = (pattern.value(0) + pattern.value(1)) * pen.widthF();
     return static_cast<int>(std::min<double>(std::ceil(path.length() / period), INT_MAX / 2));
-}
-
-Shape readShape(const Message& shape) {
-    const Message style = shape.message(ShapeStyle);
-    Shape read{.path = readOutline(shape),
-               .fill = style.has(StyleFill) ? QBrush(readColor(style.message(StyleFill))) : QBrush(),
-               .stroke = readStroke(style),
-               .transform = readTransform(shape, ShapeTransform)};
-    read.dashes = dashesOf(read.path, read.stroke);
-    return read;
 }
 
 /// Reads the parts of a movie that can grow, and keeps them within the limits.
@@ -154,6 +115,10 @@ public:
         const int rate = params.integer(ParamsRate);
         movie.rate = rate > 0 ? std::min(rate, MAX_RATE) : DEFAULT_RATE;
         if (movie.size.isEmpty() || movie.length <= 0) throw Malformed("the movie is empty");
+        reach_ = QRectF({}, movie.size)
+                     .adjusted(-MAX_REACH * movie.size.width(), -MAX_REACH * movie.size.height(),
+                               MAX_REACH * movie.size.width(), MAX_REACH * movie.size.height());
+        widest_ = MAX_STROKE_WIDTH * std::max(movie.size.width(), movie.size.height());
 
         for (const Message& image : elements(message, MovieImages)) {
             bitmaps_[image.bytes(ImageKey)] = readBitmap(image.bytes(ImageBytes));
@@ -161,11 +126,20 @@ public:
         for (const Message& sprite : elements(message, MovieSprites)) {
             movie.sprites.push_back(readSprite(sprite));
         }
+        movie.footprint = (MAX_PIXELS - pixelsLeft_) * sizeof(QRgb) +
+                          (MAX_PATH_ELEMENTS - pathElementsLeft_) * sizeof(QPainterPath::Element) +
+                          (MAX_ELEMENTS - elementsLeft_) * sizeof(Frame);
         return movie;
     }
 
 private:
     using Shapes = std::shared_ptr<const std::vector<Shape>>;
+
+    /// A frame's shapes, and what they cover in the sprite's space.
+    struct Drawing {
+        Shapes shapes;
+        QRectF bounds;
+    };
 
     std::vector<Message> elements(const Message& owner, Message::Field field) {
         auto messages = owner.messages(field, elementsLeft_);
@@ -190,37 +164,124 @@ private:
 
     Sprite readSprite(const Message& message) {
         Sprite sprite{.bitmap = bitmaps_[message.bytes(SpriteImageKey)]};
-        Shapes lastShapes;
+        Drawing last;
         for (const Message& frame : elements(message, SpriteFrames)) {
-            sprite.frames.push_back(readFrame(frame, lastShapes));
-            if (sprite.frames.back().shapes) lastShapes = sprite.frames.back().shapes;
+            const Drawing drawing = readDrawing(frame, last);
+            if (drawing.shapes) last = drawing;
+            sprite.frames.push_back(readFrame(frame, drawing));
+            // A frame that paints nothing may hold anything.
+            if (sprite.frames.back().alpha > 0 && (drawing.shapes || !sprite.bitmap.isNull())) {
+                checkReach(sprite.frames.back(), drawing.bounds);
+            }
         }
         return sprite;
     }
 
-    Frame readFrame(const Message& message, const Shapes& lastShapes) {
+    Frame readFrame(const Message& message, const Drawing& drawing) {
         const auto [x, y, width, height] = numbers<4>(message.message(FrameLayout));
         const std::string_view clip = message.bytes(FrameClip);
-        return {.alpha = std::clamp(message.real(FrameAlpha), 0.0, 1.0),
-                .layout = {x, y, width, height},
-                .transform = readTransform(message, FrameTransform),
-                .clip = clip.empty() ? std::nullopt : std::optional(readPathText(clip)),
-                .shapes = readShapes(message, lastShapes)};
+        Frame frame{.alpha = std::clamp(message.real(FrameAlpha), 0.0, 1.0),
+                    .layout = {x, y, width, height},
+                    .transform = readTransform(message, FrameTransform),
+                    .clip = clip.empty() ? std::nullopt : std::optional(readPathText(clip)),
+                    .shapes = drawing.shapes};
+        if (frame.clip) frame.clipEdges = fillEdges(*frame.clip);
+        return frame;
     }
 
-    Shapes readShapes(const Message& frame, const Shapes& lastShapes) {
+    /// Far beyond the movie, edges cost much to paint, however few; the movie's own clip does not spare that.
+    void checkReach(const Frame& frame, const QRectF& shapeBounds) const {
+        const auto isWithin = [this](const QRectF& bounds) {
+            return bounds.isNull() || reach_.contains(bounds.normalized());
+        };
+        if (!isWithin(frame.transform.mapRect(shapeBounds)) ||
+            (frame.clip && !isWithin(frame.transform.mapRect(frame.clip->controlPointRect())))) {
+            throw Malformed("a sprite reaches far beyond the movie");
+        }
+    }
+
+    Drawing readDrawing(const Message& frame, const Drawing& last) {
         const std::vector<Message> messages = elements(frame, FrameShapes);
-        if (messages.empty()) return nullptr;
-        if (messages.front().integer(ShapeKind) == KeepKind) return lastShapes;
+        if (messages.empty()) return {};
+        if (messages.front().integer(ShapeKind) == KeepKind) return last;
 
         auto shapes = std::make_shared<std::vector<Shape>>();
-        std::ranges::transform(messages, std::back_inserter(*shapes), readShape);
-        return shapes;
+        QRectF bounds;
+        for (const Message& message : messages) {
+            const Shape& shape = shapes->emplace_back(readShape(message));
+            bounds |= shape.transform.mapRect(shape.bounds);
+        }
+        return {std::move(shapes), bounds};
+    }
+
+    Shape readShape(const Message& shape) {
+        const Message style = shape.message(ShapeStyle);
+        Shape read{.path = readOutline(shape),
+                   .fill = style.has(StyleFill) ? QBrush(readColor(style.message(StyleFill))) : QBrush(),
+                   .stroke = readStroke(style),
+                   .transform = readTransform(shape, ShapeTransform)};
+        read.dashes = dashesOf(read.path, read.stroke);
+        read.edges = (read.fill.style() == Qt::NoBrush ? 0 : fillEdges(read.path)) +
+                     strokeEdges(read.path, read.stroke, read.dashes);
+        const double reach = strokeReach(read.stroke);
+        read.bounds = read.path.controlPointRect().adjusted(-reach, -reach, reach, reach);
+        return read;
+    }
+
+    QPainterPath readOutline(const Message& shape) {
+        const int kind = shape.integer(ShapeKind);
+        if (kind == PathKind) return readPathText(shape.message(ShapePath).bytes(PathText));
+
+        QPainterPath path;
+        if (kind == RectKind) {
+            const auto [x, y, width, height, wantedRadius] = numbers<5>(shape.message(ShapeRect));
+            const double radius = std::min({wantedRadius, width / 2, height / 2});
+            path.addRoundedRect(x, y, width, height, radius, radius);
+        } else if (kind == EllipseKind) {
+            const auto [x, y, radiusX, radiusY] = numbers<4>(shape.message(ShapeEllipse));
+            path.addEllipse(QPointF(x, y), radiusX, radiusY);
+        }
+        spendPathElements(path.elementCount());
+        return path;
+    }
+
+    QPainterPath readPathText(std::string_view text) {
+        auto path = parsePathText(text, std::min<std::size_t>(MOST_PATH_ELEMENTS, pathElementsLeft_));
+        if (!path) throw Malformed("a path is malformed or too long");
+        spendPathElements(path->elementCount());
+        return *path;
+    }
+
+    void spendPathElements(int count) {
+        if (std::cmp_greater(count, pathElementsLeft_)) throw Malformed("the paths are too long");
+        pathElementsLeft_ -= count;
+    }
+
+    QPen readStroke(const Message& style) const {
+        const double width = std::min(style.real(StyleWidth), widest_);
+        if (!style.has(StyleStroke) || width <= 0) return {Qt::NoPen};
+
+        QPen pen(readColor(style.message(StyleStroke)), width, Qt::SolidLine,
+                 choose(style.integer(StyleCap), {Qt::FlatCap, Qt::RoundCap, Qt::SquareCap}),
+                 choose(style.integer(StyleJoin), {Qt::SvgMiterJoin, Qt::RoundJoin, Qt::BevelJoin}));
+        // Qt measures a miter's length in stroke widths.
+        if (const double limit = style.real(StyleMiterLimit); limit > 0)
+            pen.setMiterLimit(std::min(limit, widest_ / width));
+        if (const double dash = style.real(StyleDash), gap = style.real(StyleGap); dash >= 0 && gap > 0) {
+            // Qt measures dashes in stroke widths.
+            pen.setDashPattern({dash / width, gap / width});
+            pen.setDashOffset(style.real(StyleDashOffset) / width);
+        }
+        return pen;
     }
 
     std::map<std::string_view, QImage> bitmaps_;
     std::size_t elementsLeft_ = MAX_ELEMENTS;
+    std::size_t pathElementsLeft_ = MAX_PATH_ELEMENTS;
     qint64 pixelsLeft_ = MAX_PIXELS;
+    /// Where what is painted must lie, in the movie's space.
+    QRectF reach_;
+    double widest_ = 0;
 };
 
 }  // namespace

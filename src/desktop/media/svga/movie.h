@@ -19,6 +19,11 @@ struct Shape {
     QTransform transform;
     /// About how many the stroke is cut into, if it is dashed.
     int dashes = 0;
+    /// About how far the edges that painting it fills run, in its own units: those of the outline if it is filled,
+    /// and those of the stroke's own outline.
+    double edges = 0;
+    /// What painting it may cover, stroke included, in its own units.
+    QRectF bounds;
 };
 
 /// How one sprite looks at one moment.
@@ -28,6 +33,8 @@ struct Frame {
     QRectF layout;
     QTransform transform;
     std::optional<QPainterPath> clip;
+    /// How far the clip's edges run, in the sprite's units.
+    double clipEdges = 0;
     /// Shared with the frames that keep them. May be null.
     std::shared_ptr<const std::vector<Shape>> shapes;
 };
@@ -47,6 +54,8 @@ struct Movie final : SvgaMovie {
     int rate = 0;
     /// Bottom first.
     std::vector<Sprite> sprites;
+    /// About how many bytes of memory it holds.
+    std::size_t footprint = 0;
 };
 
 }  // namespace kovira::desktop::svga

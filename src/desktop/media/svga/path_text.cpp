@@ -44,12 +44,15 @@ void addArc(QPainterPath& path, const Arc& arc) {
 
 class PathReader {
 public:
-    explicit PathReader(std::string_view text) : rest_(text) { path_.setFillRule(Qt::WindingFill); }
+    PathReader(std::string_view text, std::size_t mostElements) : rest_(text), mostElements_(mostElements) {
+        path_.setFillRule(Qt::WindingFill);
+    }
 
     std::optional<QPainterPath> read() {
         while (isValid_ && skipSeparators()) {
             readCommand();
             draw();
+            isValid_ = isValid_ && std::cmp_less_equal(path_.elementCount(), mostElements_);
         }
         return isValid_ ? std::optional(path_) : std::nullopt;
     }
@@ -124,6 +127,7 @@ private:
     QPointF origin() const { return isRelative_ ? path_.currentPosition() : QPointF(); }
 
     std::string_view rest_;
+    std::size_t mostElements_;
     QPainterPath path_;
     char command_ = 0;
     bool isRelative_ = false;
@@ -135,8 +139,8 @@ private:
 
 }  // namespace
 
-std::optional<QPainterPath> parsePathText(std::string_view text) {
-    return PathReader(text).read();
+std::optional<QPainterPath> parsePathText(std::string_view text, std::size_t mostElements) {
+    return PathReader(text, mostElements).read();
 }
 
 }  // namespace kovira::desktop::svga
