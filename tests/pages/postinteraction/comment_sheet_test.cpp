@@ -259,9 +259,10 @@ TEST_F(CommentSheet, ThePageAfterAnEmptyFirstPageIsAnEarlierPage) {
         std::vector<std::string> rows;
     };
     for (const Platform platform : PLATFORMS) {
-        // The likes keep their empty row below what the page brings; the comments' gives way to the comments.
+        // Both keep their empty row below what the page brings, which goes on top as any earlier page does.
         for (const auto& [isLikes, tab, rows] :
-             {Case{false, "评论2", {"名b2", "名b1"}}, Case{true, "喜欢5", {"名b2", "名b1", "暂无内容"}}}) {
+             {Case{false, "评论2", {"名b2", "名b1", "暂无内容", "快去发表你的看法吧"}},
+              Case{true, "喜欢5", {"名b2", "名b1", "暂无内容"}}}) {
             SCOPED_TRACE(testing::Message() << "platform " << static_cast<int>(platform) << ", likes " << isLikes);
             const char* path = isLikes ? LIKES : COMMENTS;
             startOn(platform);

@@ -156,13 +156,9 @@ void CommentPage::handleResponse(Page page, const HttpResult& result) {
         // A local comment may have come while the first page was on its way.
         reloadData(comments.addAll(commentRows()), showTips_);
     } else if (addedRows) {
-        // Earlier comments go on top of those shown. With none shown, they take the empty row's place, above the
-        // foot row that keeps the last of them clear of the bar, but with no tips: those are a first page's.
-        if (commentRows().empty()) {
-            reloadData(comments, "");
-        } else {
-            putOnTop(comments);
-        }
+        // Earlier comments go on top of the rows shown, which keep their place: after a first page without comments,
+        // that is its empty row, as on the like tab.
+        putOnTop(comments);
     }
     // What the top row would ask for next, were it to load more: the earlier page.
     if (paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows)) loadData(Page::Earlier);
