@@ -262,6 +262,22 @@ TEST_F(Props2, ATransferFromTheCameraReportsEachStepToIt) {
     EXPECT_TRUE(lastProp().isAbsent());
 }
 
+TEST_F(Props2, OnlyTheTextOneOrNoSourceAtAllSavesTheLastProp) {
+    const std::vector<std::pair<std::optional<Value>, bool>> cases{
+        {std::nullopt, true}, {Value("1"), true}, {Value("2"), false}, {Value(1), false}, {Value(""), false}};
+    for (const auto& [source, saves] : cases) {
+        startOn(Platform::IOS);
+        Map data{{"propId", "B"}};
+        if (source) data.put("source", *source);
+        openResult(data);
+        if (saves) {
+            EXPECT_EQ(lastProp(), magic("B"));
+        } else {
+            EXPECT_TRUE(lastProp().isAbsent()) << toJson(data);
+        }
+    }
+}
+
 TEST_F(Props2, TheResultShrinksOnScreensUpTo670High) {
     for (const auto& [height, side] : {std::pair(670.0, 230.0), {671, 275}}) {
         startOn(Platform::IOS, {375, height});
