@@ -72,6 +72,16 @@ Story::Steps toldOfOnce() {
     return [](Story& story) { EXPECT_THAT(story.toasts(), ElementsAre(NETWORK_ERROR)); };
 }
 
+/// Told of, and a picker without friends offers the invite sheet instead.
+Story::Steps invitingFriends(std::string text, std::string logSource) {
+    return [text = std::move(text), logSource = std::move(logSource)](Story& story) {
+        toldOfOnce()(story);
+        EXPECT_TRUE(story.shows(text));
+        story.tap("邀请朋友");
+        EXPECT_THAT(story.opened("InviteAlertViewController"), ElementsAre(Map{{"logSource", logSource}}));
+    };
+}
+
 /// Told of, and the home shows the drawn prop again, as the last reply had it.
 Story::Steps showingTheSamePropAgain(int shownBefore) {
     return [shownBefore](Story& story) {
@@ -159,14 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "FriendsToCastOn",
              .path = FRIEND_LIST,
              .steps = openingPropsAt("chooseFriend"),
-             .failure =
-                 [](Story& story) {
-                     toldOfOnce()(story);
-                     EXPECT_TRUE(story.shows("还没有朋友可以施法"));
-                     story.tap("邀请朋友");
-                     EXPECT_THAT(story.opened("InviteAlertViewController"),
-                                 ElementsAre(Map{{"logSource", "1_no_friend"}}));
-                 }},
+             .failure = invitingFriends("还没有朋友可以施法", "1_no_friend")},
         Call{.name = "PostCheck",
              .path = "/ext2/kovira/prop/activity/visibleFeed",
              .steps = openingPropsAt("chooseFriend"),
@@ -246,14 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "PickerFriends",
              .path = FRIEND_LIST,
              .steps = opening("activityprops2/chooseFriendIndexNuv"),
-             .failure =
-                 [](Story& story) {
-                     toldOfOnce()(story);
-                     EXPECT_TRUE(story.shows("还没有朋友可以转移"));
-                     story.tap("邀请朋友");
-                     EXPECT_THAT(story.opened("InviteAlertViewController"),
-                                 ElementsAre(Map{{"logSource", "2_choose_no_friend"}}));
-                 }},
+             .failure = invitingFriends("还没有朋友可以转移", "2_choose_no_friend")},
         Call{.name = "PickerCasts",
              .path = "/ext2/kovira/prop/activity/v2/useMagic",
              .steps = opening("activityprops2/chooseFriendIndexNuv"),
