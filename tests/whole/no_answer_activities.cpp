@@ -1,5 +1,11 @@
-// The activities' calls: the magic props and the pet, the scratch cards and the school contest.
+// The activities' calls: the magic props and the pet, the scratch cards and the school contest. Every client of these
+// bundles calls back for a call without an answer. Where the page's failure path shows something of its own, the row
+// checks it; where all it does is release its mark and indicator and tell of the failure as the client's toast would,
+// or ignore the reply, the comparison with a call still on its way says as much.
 
+#include <algorithm>
+
+#include "runtime/foundation/base_http_helper.h"
 #include "whole/no_answer.h"
 
 namespace kovira {
@@ -53,6 +59,69 @@ Story::Steps namingThePet() {
     };
 }
 
+/// The first edition's drawn prop, after its draw animation.
+Story::Steps openingTheDrawnProp() {
+    return [](Story& story) {
+        openingPropsAt("start")(story);
+        story.wait(3.5);
+    };
+}
+
+/// What a call without an answer shows when all that its page does is tell of it.
+Story::Steps toldOfOnce() {
+    return [](Story& story) { EXPECT_THAT(story.toasts(), ElementsAre(NETWORK_ERROR)); };
+}
+
+/// Told of, and a picker without friends offers the invite sheet instead.
+Story::Steps invitingFriends(std::string text, std::string logSource) {
+    return [text = std::move(text), logSource = std::move(logSource)](Story& story) {
+        toldOfOnce()(story);
+        EXPECT_TRUE(story.shows(text));
+        story.tap("邀请朋友");
+        EXPECT_THAT(story.opened("InviteAlertViewController"), ElementsAre(Map{{"logSource", logSource}}));
+    };
+}
+
+/// Told of, and the home shows the drawn prop again, as the last reply had it.
+Story::Steps showingTheSamePropAgain(int shownBefore) {
+    return [shownBefore](Story& story) {
+        story.wait(3.5);
+        EXPECT_EQ(std::ranges::count(story.toasts(), NETWORK_ERROR), 1);
+        EXPECT_TRUE(story.shows("抽到了「冠军附体」"));
+        EXPECT_TRUE(story.shows("就用它"));
+        EXPECT_EQ(story.tracked("prop_activity_drawprop_pageshow").size(), shownBefore + 1U);
+    };
+}
+
+/// Told of, and nothing is entered: no event, no page opens, the guide or page stays.
+Story::Steps enteringNothing() {
+    return [](Story& story) {
+        EXPECT_THAT(story.toasts(), ElementsAre(NETWORK_ERROR));
+        EXPECT_THAT(story.posted("SCHOOLCONTRIBUTERELEASEPUBLISHFINISH"), IsEmpty());
+        EXPECT_THAT(story.opened("KVWKWebController"), IsEmpty());
+        EXPECT_THAT(story.opened("goto_zyl_page"), IsEmpty());
+        EXPECT_FALSE(story.isClosed());
+    };
+}
+
+/// Told of, and the pet has no name yet: no event, and the page stays.
+Story::Steps namedNothing() {
+    return [](Story& story) {
+        toldOfOnce()(story);
+        EXPECT_THAT(story.posted("add_pet_name_success"), IsEmpty());
+        EXPECT_FALSE(story.isClosed());
+    };
+}
+
+/// Told of, and the guide stays where it is.
+Story::Steps goingNowhere() {
+    return [](Story& story) {
+        toldOfOnce()(story);
+        EXPECT_THAT(story.opened("KVWKWebController"), IsEmpty());
+        EXPECT_FALSE(story.isClosed());
+    };
+}
+
 Story::Steps choosingAPost() {
     return [](Story& story) {
         story.tap("u1-p2.jpg");
@@ -63,36 +132,99 @@ Story::Steps choosingAPost() {
 INSTANTIATE_TEST_SUITE_P(
     Props, NoAnswer,
     testing::Values(
-        Call{.name = "Home", .path = "/ext2/kovira/prop/activity/home", .steps = openingPropsAt("start")},
+        Call{.name = "Home",
+             .path = "/ext2/kovira/prop/activity/home",
+             .steps = openingPropsAt("start"),
+             .failure =
+                 [](Story& story) {
+                     toldOfOnce()(story);
+                     EXPECT_FALSE(story.shows("就用它"));
+                 }},
         Call{.name = "Redraw",
+             .path = "/ext2/kovira/prop/activity/home",
+             .steps = openingTheDrawnProp(),
+             .act = tappingOn("重抽"),
+             .failure = showingTheSamePropAgain(1)},
+        Call{.name = "HomeAfterACast",
              .path = "/ext2/kovira/prop/activity/home",
              .steps =
                  [](Story& story) {
-                     openingPropsAt("start")(story);
-                     story.wait(3.5);
+                     openingTheDrawnProp()(story);
+                     story.tap("就用它");
+                     story.tapBeside("苏念", "施法");
+                     story.wait(1.5);
                  },
-             .act = tappingOn("重抽")},
+             .act = tappingOn("再玩一下"),
+             .failure = showingTheSamePropAgain(1)},
         Call{.name = "AskForHelp",
              .path = "/ext2/kovira/prop/activity/proxyHitNotice",
              .steps = openingPropsHome(3, {{"friendList", Array{Map{{"userId", "u2"}, {"userName", "同学2"}}}}}),
              .act = tapBeside("同学2", "求助"),
-             .again = tapBeside("同学2", "求助")},
-        Call{.name = "FriendsToCastOn", .path = FRIEND_LIST, .steps = openingPropsAt("chooseFriend")},
+             .again = tapBeside("同学2", "求助"),
+             .failure =
+                 [](Story& story) {
+                     toldOfOnce()(story);
+                     EXPECT_FALSE(story.shows("已求助"));
+                 }},
+        Call{.name = "FriendsToCastOn",
+             .path = FRIEND_LIST,
+             .steps = openingPropsAt("chooseFriend"),
+             .failure = invitingFriends("还没有朋友可以施法", "1_no_friend")},
         Call{.name = "PostCheck",
              .path = "/ext2/kovira/prop/activity/visibleFeed",
              .steps = openingPropsAt("chooseFriend"),
              .act = tapBeside("苏念", "施法"),
-             .again = tapBeside("苏念", "施法")},
+             .again = tapBeside("苏念", "施法"),
+             .failure =
+                 [](Story& story) {
+                     toldOfOnce()(story);
+                     EXPECT_TRUE(story.shows("要对谁施法呢"));
+                 }},
         Call{.name = "StoreTheCast",
              .path = "/ext2/kovira/prop/activity/updateFeed",
              .steps =
                  [](Story& story) {
                      openingPropsAt("merge", {{"feedId", "f1"}, {"userId", "u7"}, {"propId", "p1"}})(story);
                      story.wait(1.5);
+                 },
+             .failure =
+                 [](Story& story) {
+                     EXPECT_TRUE(story.shows("Kovira施法失败"));
+                     EXPECT_FALSE(story.shows("№↑×&%¿½★※→（施法中）"));
+                     EXPECT_THAT(story.toasts(), IsEmpty());
+                     const int stored = story.server.count("/ext2/kovira/prop/activity/updateFeed");
+                     story.tap("重新施法");
+                     story.wait(1.5);
+                     EXPECT_EQ(story.server.count("/ext2/kovira/prop/activity/updateFeed"), stored + 1);
                  }},
         Call{.name = "CatalogueHome",
              .path = "/ext2/kovira/prop/activity/v2/home",
-             .steps = opening("activityprops2/indexNuv")},
+             .steps = opening("activityprops2/indexNuv"),
+             .failure =
+                 [](Story& story) {
+                     toldOfOnce()(story);
+                     // The catalogue of a window that has had no reply yet is empty.
+                     EXPECT_THAT(story.server.requests("/ext2/kovira/prop/activity/v2/magicShow"),
+                                 ElementsAre(Map{{"propIds", ""}}));
+                     EXPECT_FALSE(story.shows("冠军附体"));
+                 }},
+        Call{.name = "CatalogueHomeAgain",
+             .path = "/ext2/kovira/prop/activity/v2/home",
+             .steps =
+                 [](Story& story) {
+                     openingCatalogue("1")(story);
+                     story.tap("用A");
+                 },
+             .act = tappingOn("整蛊别人"),
+             .failure =
+                 [](Story& story) {
+                     story.wait(1.5);
+                     EXPECT_EQ(std::ranges::count(story.toasts(), NETWORK_ERROR), 1);
+                     // The last reply's catalogue is built again.
+                     EXPECT_TRUE(story.shows("用A"));
+                     EXPECT_EQ(story.server.count("/ext2/kovira/prop/activity/v2/magicShow"), 2);
+                     EXPECT_EQ(story.server.last("/ext2/kovira/prop/activity/v2/magicShow"), (Map{{"propIds", "A"}}));
+                 }},
         Call{.name = "CatalogueShown",
              .path = "/ext2/kovira/prop/activity/v2/magicShow",
              .steps = opening("activityprops2/indexNuv")},
@@ -114,7 +246,10 @@ INSTANTIATE_TEST_SUITE_P(
                      story.tap("用A");
                      story.wait(1);
                  }},
-        Call{.name = "PickerFriends", .path = FRIEND_LIST, .steps = opening("activityprops2/chooseFriendIndexNuv")},
+        Call{.name = "PickerFriends",
+             .path = FRIEND_LIST,
+             .steps = opening("activityprops2/chooseFriendIndexNuv"),
+             .failure = invitingFriends("还没有朋友可以转移", "2_choose_no_friend")},
         Call{.name = "PickerCasts",
              .path = "/ext2/kovira/prop/activity/v2/useMagic",
              .steps = opening("activityprops2/chooseFriendIndexNuv"),
@@ -126,7 +261,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(Pet, NoAnswer,
                          testing::Values(Call{.name = "CoRaisers",
                                               .path = "/ext2/kovira/pet/activity/propPartnerList",
-                                              .steps = opening("pet/chooseParentIndexNuv")},
+                                              .steps = opening("pet/chooseParentIndexNuv"),
+                                              .failure =
+                                                  [](Story& story) {
+                                                      toldOfOnce()(story);
+                                                      EXPECT_TRUE(story.shows("暂无合养人"));
+                                                      EXPECT_TRUE(story.shows("快去邀请吧"));
+                                                      EXPECT_FALSE(story.shows("确定"));
+                                                  }},
                                          Call{.name = "ChooseCoRaisers",
                                               .path = "/ext2/kovira/pet/activity/applyPartnerV2",
                                               .steps = opening("pet/chooseParentIndexNuv"),
@@ -136,13 +278,15 @@ INSTANTIATE_TEST_SUITE_P(Pet, NoAnswer,
                                               .path = "/ext2/kovira/pet/activity/naming",
                                               .steps = opening("pet/nameIndexNuv"),
                                               .act = namingThePet(),
-                                              .again = tappingOn("确定")},
+                                              .again = tappingOn("确定"),
+                                              .failure = namedNothing()},
                                          Call{.name = "NamingOnAndroid",
                                               .path = "/ext2/kovira/pet/activity/naming",
                                               .steps = opening("pet/nameIndexNuv"),
                                               .act = namingThePet(),
                                               .platform = Platform::Android,
-                                              .again = tappingOn("确定")}),
+                                              .again = tappingOn("确定"),
+                                              .failure = namedNothing()}),
                          nameOf);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +294,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Call{.name = "MakerData",
              .path = "/ext2/kovira/guaguale/activity/createHome",
-             .steps = opening("scrapingactivity/makeIndexNuv")},
+             .steps = opening("scrapingactivity/makeIndexNuv"),
+             .failure =
+                 [](Story& story) {
+                     toldOfOnce()(story);
+                     // The head cell alone, with its field to type in.
+                     EXPECT_TRUE(story.shows("写留言"));
+                     EXPECT_TRUE(story.shows("塞些奖品（至多6个）"));
+                     EXPECT_FALSE(story.shows("奶茶一杯"));
+                     story.type("周五见");
+                     EXPECT_TRUE(story.shows("周五见"));
+                 }},
         Call{.name = "CheckACustomPrize",
              .path = "/ext2/kovira/guaguale/activity/predictCheck",
              .steps = opening("scrapingactivity/makeIndexNuv"),
@@ -161,12 +315,23 @@ INSTANTIATE_TEST_SUITE_P(
              .again =
                  [](Story& story) {
                      story.post("CUSTOMTEXT_INFORMATION_UPDATE_TEXT", Map{{"text", "花"}});
+                 },
+             .failure =
+                 [](Story& story) {
+                     toldOfOnce()(story);
+                     EXPECT_FALSE(story.shows("花"));
                  }},
         Call{.name = "Publish",
              .path = "/ext2/kovira/guaguale/activity/createCard",
              .steps = opening("scrapingactivity/makeIndexNuv"),
              .act = tappingOn("发行刮刮乐"),
-             .again = tappingOn("发行刮刮乐")},
+             .again = tappingOn("发行刮刮乐"),
+             .failure =
+                 [](Story& story) {
+                     toldOfOnce()(story);
+                     EXPECT_THAT(story.posted("CreateCardSuccess"), IsEmpty());
+                     EXPECT_FALSE(story.isClosed());
+                 }},
         Call{.name = "ReceivedCardShown", .path = POP_SHOW, .steps = opening("scrapingactivity/guagualeIndexNuv")},
         Call{.name = "InviteShown", .path = POP_SHOW, .steps = opening("scrapingactivity/inviteIndexNuv")},
         Call{.name = "Invite",
@@ -184,7 +349,16 @@ INSTANTIATE_TEST_SUITE_P(
              .act = tappingOn("微信")},
         Call{.name = "Scratchers",
              .path = "/ext2/kovira/guaguale/activity/scratchList",
-             .steps = opening("scrapingactivity/awardIndexNuv")},
+             .steps = opening("scrapingactivity/awardIndexNuv"),
+             .failure =
+                 [](Story& story) {
+                     toldOfOnce()(story);
+                     // The failure state, for good: no heading, no prize, and nothing asks again.
+                     EXPECT_TRUE(story.shows("暂时还没人开奖"));
+                     EXPECT_FALSE(story.shows("开奖人"));
+                     story.wait(5);
+                     EXPECT_EQ(story.server.count("/ext2/kovira/guaguale/activity/scratchList"), 1);
+                 }},
         Call{.name = "MoreScratchers",
              .path = "/ext2/kovira/guaguale/activity/scratchList",
              .steps = opening("scrapingactivity/awardIndexNuv"),
@@ -207,18 +381,21 @@ INSTANTIATE_TEST_SUITE_P(
              .path = BUTTON_CLICK,
              .steps = opening("contributepage/systemGuideIndexNuv"),
              .act = tappingOn("去看看"),
-             .again = tappingOn("去看看")},
+             .again = tappingOn("去看看"),
+             .failure = goingNowhere()},
         Call{.name = "GuideClickOnAndroid",
              .path = BUTTON_CLICK,
              .steps = opening("contributepage/friendGuideIndexNuv"),
              .act = tappingOn("去看看"),
              .platform = Platform::Android,
-             .again = tappingOn("去看看")},
+             .again = tappingOn("去看看"),
+             .failure = goingNowhere()},
         Call{.name = "GuideEntry",
              .path = CONTRIBUTE,
              .steps = openingWith("contributepage/contributeGuideIndexNuv", {{"feedId", "u1-p2"}}),
              .act = tappingOn("立即投稿"),
-             .again = tappingOn("立即投稿")},
+             .again = tappingOn("立即投稿"),
+             .failure = enteringNothing()},
         Call{.name = "Posts",
              .path = "/ext2/kovira/feed/hisList",
              .steps = opening("contributepage/contributeIndexNuv")},
@@ -235,7 +412,9 @@ INSTANTIATE_TEST_SUITE_P(
              .path = CONTRIBUTE,
              .steps = opening("contributepage/contributeIndexNuv"),
              .act = choosingAPost(),
-             .again = tappingOn("立即投稿")},
+             // The post is still chosen: "立即投稿" sends it again.
+             .again = tappingOn("立即投稿"),
+             .failure = enteringNothing()},
         Call{.name = "SuccessSheetData",
              .path = "/ext2/kovira/school/activity/contributeDone",
              .steps = opening("contributepage/successIndexNuv"),

@@ -1,5 +1,8 @@
 // The activities' paged lists: the scratchers of a scratch card's prize, and the posts that may enter the contest.
 
+#include <optional>
+
+#include "pages/common/paging.h"
 #include "whole/paging.h"
 
 namespace kovira {
@@ -65,6 +68,54 @@ const PagedList POSTS{.name = "Posts",
                       .lastRow = LAST_POST};
 
 INSTANTIATE_TEST_SUITE_P(Contest, PagedLists, testing::Values(POSTS, onAndroid(POSTS)), nameOf);
+
+/// A server of the contest's posts, which the page asks by page number: it may hand back no cursor, or the same one
+/// each time.
+struct NumberedPages {
+    std::string name;
+    std::optional<std::string> cursor;
+    Platform platform = Platform::IOS;
+
+    friend void PrintTo(const NumberedPages& row, std::ostream* out) { *out << row.name; }
+};
+
+class PostsByNumber : public Story, public testing::WithParamInterface<NumberedPages> {};
+
+TEST_P(PostsByNumber, AskOnlyAsTheGridScrollsAndGoOnPastTenPages) {
+    const NumberedPages& row = GetParam();
+    constexpr int PAGE_SIZE = 20;
+    startOn(row.platform, {320, 568});
+    server.hold(POSTS.path);
+    open("contributepage/contributeIndexNuv");
+    settle();
+    for (int page = 0; page <= Paging::MAX_FRUITLESS_PAGES; ++page) {
+        ASSERT_EQ(server.count(POSTS.path), page + 1);
+        const Map asked = server.requests(POSTS.path).back();
+        EXPECT_EQ(asked.integer("page", -1), page);
+        EXPECT_EQ(asked.text("nextPageParams", "-"), page == 0 ? "" : row.cursor.value_or(""));
+
+        Array list;
+        for (int post = 1; post <= PAGE_SIZE; ++post) {
+            const std::string id = std::to_string(page) + "-" + std::to_string(post);
+            list.add(Map{{"source", Map{{"id", id}, {"imgSmall", id + ".jpg"}}}});
+        }
+        Map data{{"list", list}, {"remain", 1}};
+        if (row.cursor) data.put("nextPageParams", *row.cursor);
+        server.reply(POSTS.path, ok(data));
+        release(POSTS.path);
+        wait(1);
+        // A page with posts is followed only once its last cells come into view.
+        EXPECT_EQ(server.count(POSTS.path), page + 1);
+        scroll(100000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contest, PostsByNumber,
+    testing::Values(NumberedPages{.name = "WithoutACursor"}, NumberedPages{.name = "WithTheSameCursor", .cursor = "N1"},
+                    NumberedPages{.name = "WithoutACursorAndroid", .platform = Platform::Android},
+                    NumberedPages{.name = "WithTheSameCursorAndroid", .cursor = "N1", .platform = Platform::Android}),
+    [](const testing::TestParamInfo<NumberedPages>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace kovira

@@ -1,4 +1,5 @@
 #include "host/view/image.h"
+#include "host/view/node.h"
 #include "pages/common/paging.h"
 #include "support/page_test.h"
 
@@ -35,6 +36,16 @@ Map click(std::string_view type, std::string_view feedId, std::string_view isCho
     return {{"type", type}, {"feedId", feedId}, {"isChoose", isChoose}};
 }
 
+/// The whole of a label, with what of it is scrolled out of view, on the screen.
+Rect wholeBoxOf(desktop::Driver driver, std::string_view name) {
+    for (const desktop::Sighting& sighting : driver.sightings()) {
+        if (sighting.name != name) continue;
+        const Point origin = sighting.node->toWindow({0, 0});
+        return {origin.x, origin.y, sighting.node->frame().width, sighting.node->frame().height};
+    }
+    return {};
+}
+
 using ContestGuides = PageTest;
 
 TEST_F(ContestGuides, OnlyATallIPhoneGetsASheet) {
@@ -68,9 +79,9 @@ TEST_F(ContestGuides, TheBannerLeavesTheTextsFreeOnAWideScreen) {
     }
 }
 
-TEST_F(ContestGuides, ALongDescriptionStopsShortOfTheTextsAroundIt) {
+TEST_F(ContestGuides, ALongDescriptionKeepsEveryLineAndScrollsBetweenTheTextsAroundIt) {
     std::string desc;
-    for (int line = 0; line < 12; ++line) {
+    for (int line = 0; line < 30; ++line) {
         desc += "苏念等3位朋友邀请你一起为青禾中学打榜";
     }
     const Map input{{"icons", Array{hostImage("/avatar/u2.png"), hostImage("/avatar/u3.png")}}, {"desc", desc}};
@@ -79,9 +90,16 @@ TEST_F(ContestGuides, ALongDescriptionStopsShortOfTheTextsAroundIt) {
             SCOPED_TRACE(screen.height);
             startOn(platform, screen);
             open(FRIEND_GUIDE, {.extraInitMap = input});
-            EXPECT_GT(boxOf("u2.png").y, boxOf("参与活动，有机会赢取iphone14").bottom());
+            const Rect avatar = boxOf("u2.png");
+            EXPECT_GT(avatar.y, boxOf("参与活动，有机会赢取iphone14").bottom());
+            EXPECT_NEAR(avatar.height, 120, 0.01);
+            // In view between the avatars and the tick box, and not cut short: its end runs on below the box until it
+            // is scrolled into view.
+            EXPECT_GT(boxOf(desc).y, avatar.bottom());
             EXPECT_LT(boxOf(desc).bottom(), boxOf(INVITE_TEXT).y);
-            EXPECT_NEAR(boxOf("u2.png").height, 120, 0.01);
+            EXPECT_GT(wholeBoxOf(driver(), desc).bottom(), boxOf(INVITE_TEXT).y);
+            scroll(10000);
+            EXPECT_LT(wholeBoxOf(driver(), desc).bottom(), boxOf(INVITE_TEXT).y);
         }
     }
 }

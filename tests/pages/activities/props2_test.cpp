@@ -10,6 +10,7 @@ namespace {
 
 using testing::EndsWith;
 
+constexpr const char* CLOSE = "icon_props2_close@3x.png";
 constexpr const char* HOME = "/ext2/kovira/prop/activity/v2/home";
 constexpr const char* MAGIC_SHOW = "/ext2/kovira/prop/activity/v2/magicShow";
 constexpr const char* USE_MAGIC = "/ext2/kovira/prop/activity/v2/useMagic";
@@ -262,6 +263,22 @@ TEST_F(Props2, ATransferFromTheCameraReportsEachStepToIt) {
     EXPECT_TRUE(lastProp().isAbsent());
 }
 
+TEST_F(Props2, OnlyTheTextOneOrNoSourceAtAllSavesTheLastProp) {
+    const std::vector<std::pair<std::optional<Value>, bool>> cases{
+        {std::nullopt, true}, {Value("1"), true}, {Value("2"), false}, {Value(1), false}, {Value(""), false}};
+    for (const auto& [source, saves] : cases) {
+        startOn(Platform::IOS);
+        Map data{{"propId", "B"}};
+        if (source) data.put("source", *source);
+        openResult(data);
+        if (saves) {
+            EXPECT_EQ(lastProp(), magic("B"));
+        } else {
+            EXPECT_TRUE(lastProp().isAbsent()) << toJson(data);
+        }
+    }
+}
+
 TEST_F(Props2, TheResultShrinksOnScreensUpTo670High) {
     for (const auto& [height, side] : {std::pair(670.0, 230.0), {671, 275}}) {
         startOn(Platform::IOS, {375, height});
@@ -271,7 +288,7 @@ TEST_F(Props2, TheResultShrinksOnScreensUpTo670High) {
     }
 }
 
-TEST_F(Props2, TheRelaunchGuidesTextsAreShownWhole) {
+TEST_F(Props2, TheRelaunchGuidesTextsAreShownWholeAndItsControlsStayOnTheScreen) {
     const std::string title = "Kovira魔法部整改完成啦，新学期的魔法道具已经全部上架，快来看看吧";
     const std::string subTitle =
         "发现了好多新魔法：冰冻术、火冒三丈、隐身斗篷和变声糖果，每一个都可以对朋友施放，快去学习吧～";
@@ -281,6 +298,30 @@ TEST_F(Props2, TheRelaunchGuidesTextsAreShownWhole) {
     EXPECT_GT(boxOf(subTitle).height, 3 * 14);
     EXPECT_LT(boxOf(title).bottom(), boxOf(subTitle).y);
     EXPECT_LT(boxOf(subTitle).bottom(), boxOf("立即使用").y);
+
+    // Texts of several hundred characters scroll inside the card, which keeps its close icon and button on the screen.
+    std::string longTitle;
+    std::string longSubTitle;
+    for (int times = 0; times < 24; ++times) {
+        if (times < 4) longTitle += title;
+        longSubTitle += subTitle;
+    }
+    for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+        for (const Platform platform : PLATFORMS) {
+            SCOPED_TRACE(screen.height);
+            startOn(platform, screen);
+            open("activityprops2/guideIndexNuv", {.extraInitMap = {{"title", longTitle}, {"subTitle", longSubTitle}}});
+            EXPECT_GE(boxOf(CLOSE).y, window().safeArea().top);
+            EXPECT_LE(boxOf("立即使用").bottom(), screen.height - window().safeArea().bottom);
+            // The texts scroll past the title to the subtitle's end.
+            EXPECT_TRUE(shows(longTitle));
+            scroll(10000);
+            EXPECT_FALSE(shows(longTitle));
+            EXPECT_LT(boxOf(longSubTitle).bottom(), boxOf("立即使用").y);
+            tap(CLOSE);
+            EXPECT_TRUE(isClosed());
+        }
+    }
 }
 
 TEST_F(Props2, ThePopUpsReportAndLeadOn) {

@@ -217,6 +217,26 @@ TEST_F(ScratchMaker, ADoubleTapPublishesOnceAndAFailureLeavesThePage) {
     EXPECT_TRUE(isClosed());
 }
 
+TEST_F(ScratchMaker, WithoutItsDataTheGridHoldsTheHeadCellAloneUnderADimmedButton) {
+    // A refusal, then a call that brings no answer at all.
+    for (const bool isAnswered : {true, false}) {
+        startOn(Platform::IOS);
+        if (isAnswered) {
+            server.reply(CREATE_HOME, Map{{"ec", 5}});
+        } else {
+            server.drop(CREATE_HOME);
+        }
+        open(MAKER);
+        settle();
+        EXPECT_THAT(toasts(), ElementsAre("网络异常"));
+        EXPECT_TRUE(shows("写留言"));
+        EXPECT_TRUE(shows("塞些奖品（至多6个）"));
+        EXPECT_TRUE(isPublishDimmed());
+        tap(PUBLISH);
+        EXPECT_EQ(server.count(CREATE_CARD), 0);
+    }
+}
+
 TEST_F(ScratchMaker, OutlastsEventsBeforeItsDataAndClosesAtAPullOnIOS) {
     for (const Platform platform : PLATFORMS) {
         startOn(platform);

@@ -46,15 +46,12 @@ void ChooseFriendPage::useMagic(const Map& record) {
                      {"propId", pageData_.text("propId")},
                      {"type", source()},
                      {"pageSource", pageData_.text("pageSource")}};
-    httpHelper_.doPost(
-        ErrorToast::On, USE_MAGIC_PATH, params, [this](const Reply& reply) { onMagicUsed(reply); },
-        [this] {
-            waiting_ = false;
-            context_.toast().endLoading();
-        });
+    httpHelper_.doPost(ErrorToast::On, USE_MAGIC_PATH, params, [this](const Reply& reply) { onMagicUsed(reply); });
 }
 
 void ChooseFriendPage::onMagicUsed(const Reply& reply) {
+    waiting_ = false;
+    context_.toast().endLoading();
     // The client has told of a refusal.
     if (!reply.ok()) return;
     context_.instance<PageHelper>().gotoPage(PAGE_RESULT, reply.data().put("from", pageData_.text("from")));

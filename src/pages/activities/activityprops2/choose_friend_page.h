@@ -2,6 +2,7 @@
 
 #include "pages/activities/activityprops2/base_page.h"
 #include "pages/activities/props/blocks.h"
+#include "pages/activities/props/common.h"
 
 namespace kovira::activities::activityprops2 {
 
@@ -25,7 +26,7 @@ private:
     Context& context_;
     Map pageData_;
     bool waiting_ = false;
-    BaseHttpHelper httpHelper_{context_};
+    BaseHttpHelper httpHelper_ = props::apiClient(context_);
     VStack contentView_ = props::newScreen(context_);
 };
 

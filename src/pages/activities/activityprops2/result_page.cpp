@@ -22,7 +22,8 @@ void ResultPage::build(const Map& data) {
     data_ = data;
     initView();
     initEvents();
-    if (data_.text("source", TYPE_APPLY) == TYPE_APPLY) saveLastProp(context_, data_.text("propId"));
+    // Only the text "1" is a cast, or no source at all: a source of another type is not, whatever it reads as.
+    if (!data_.has("source") || data_.get("source") == Value(TYPE_APPLY)) saveLastProp(context_, data_.text("propId"));
     tellCamera("RESULT_ENTER");
     context_.track("se_magic_use_suc_pageshow", {{"source", data_.text("source")},
                                                  {"inter_prop_id", data_.text("propId")},

@@ -22,6 +22,12 @@ inline constexpr double COVER_SIDE = 210;
 /// The border of a chosen post or vote level.
 inline constexpr double CHOSEN_BORDER = 3;
 
+/// The bundle's API client. A call without an answer calls back as a reply without fields, on which the pages' loading
+/// indicators rely.
+inline BaseHttpHelper apiClient(Context& context) {
+    return BaseHttpHelper(context, BaseHttpHelper::NoAnswer::CallsBack);
+}
+
 // These fill their parent.
 Label primaryButton(std::string_view title = {});
 Label secondaryButton(std::string_view title);

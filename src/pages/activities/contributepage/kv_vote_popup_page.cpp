@@ -94,11 +94,12 @@ void KVVotePopupPage::activityVoteAction() {
                      {"source", input("actionSource")},
                      {"rank", input("rank")}};
     context_.toast().showLoading();
-    httpClient_.post(
-        ACTIVITY_VOTE_URL, params, [this](const HttpResult& result) { onVoted(result); }, endingLoading(context_));
+    httpClient_.post(ACTIVITY_VOTE_URL, params, [this](const HttpResult& result) { onVoted(result); });
 }
 
 void KVVotePopupPage::onVoted(const HttpResult& result) {
+    // A call without a reply reads as an empty one: nothing to tell, and no code of its own.
+    context_.toast().endLoading();
     toastUnlessEmpty(context_, result.response.text("em"));
     if (result.success) {
         postEvent(context_, "APPEARANCEVOTEDSUCCESSFULLY", NATIVE + ZQ + ZYL, result.data().put("feedId", feedId_));

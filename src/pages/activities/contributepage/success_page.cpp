@@ -32,15 +32,14 @@ View SuccessPage::newCover() {
 
 void SuccessPage::fetchPageData(std::function<void()> followUp) {
     context_.toast().showLoading();
-    httpHelper_.doPost(
-        ErrorToast::On, "/ext2/kovira/school/activity/contributeDone", {{"feedId", feedId_}},
-        [this, followUp = std::move(followUp)](const Reply& reply) {
-            if (!reply.ok()) return;
-            data_ = reply.data();
-            refreshView();
-            if (followUp) followUp();
-        },
-        endingLoading(context_));
+    httpHelper_.doPost(ErrorToast::On, "/ext2/kovira/school/activity/contributeDone", {{"feedId", feedId_}},
+                       [this, followUp = std::move(followUp)](const Reply& reply) {
+                           context_.toast().endLoading();
+                           if (!reply.ok()) return;
+                           data_ = reply.data();
+                           refreshView();
+                           if (followUp) followUp();
+                       });
 }
 
 void SuccessPage::refreshView() {
@@ -60,12 +59,11 @@ void SuccessPage::canvass() {
 void SuccessPage::gotoNextPage() {
     const Route route = Route::parse(data_->text("buttonGoto"));
     context_.toast().showLoading();
-    httpHelper_.doPost(
-        ErrorToast::On, BUTTON_CLICK_API, clickReport("canvass", feedId_, inviteView_.isTicked()),
-        [this, route](const Reply& reply) {
-            if (reply.ok()) context_.navigator().openAndClose(route);
-        },
-        endingLoading(context_));
+    httpHelper_.doPost(ErrorToast::On, BUTTON_CLICK_API, clickReport("canvass", feedId_, inviteView_.isTicked()),
+                       [this, route](const Reply& reply) {
+                           context_.toast().endLoading();
+                           if (reply.ok()) context_.navigator().openAndClose(route);
+                       });
 }
 
 }  // namespace kovira::activities::contributepage

@@ -28,7 +28,7 @@ private:
     void gotoNextPage();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_};
+    BaseHttpHelper httpHelper_ = apiClient(context_);
     std::string feedId_;
     /// Absent until a fetch has succeeded.
     std::optional<Map> data_;

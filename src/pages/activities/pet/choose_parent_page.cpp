@@ -93,18 +93,15 @@ void ChooseParentPage::confirm() {
     if (waiting_ || remoteIds.empty()) return;
     waiting_ = true;
     context_.toast().showLoading();
-    httpHelper_.doPost(
-        ErrorToast::On, "/ext2/kovira/pet/activity/applyPartnerV2", {{"petId", petId_}, {"remoteIds", remoteIds}},
-        [this](const Reply& reply) {
-            // The client has told of a refusal.
-            if (!reply.ok()) return;
-            toastUnlessEmpty(context_, reply.message);
-            context_.navigator().close();
-        },
-        [this] {
-            context_.toast().endLoading();
-            waiting_ = false;
-        });
+    httpHelper_.doPost(ErrorToast::On, "/ext2/kovira/pet/activity/applyPartnerV2",
+                       {{"petId", petId_}, {"remoteIds", remoteIds}}, [this](const Reply& reply) {
+                           context_.toast().endLoading();
+                           waiting_ = false;
+                           // The client has told of a refusal.
+                           if (!reply.ok()) return;
+                           toastUnlessEmpty(context_, reply.message);
+                           context_.navigator().close();
+                       });
 }
 
 int ChooseParentPage::selectCount() const {

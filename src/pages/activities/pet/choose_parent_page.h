@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/activities/props/blocks.h"
+#include "pages/activities/props/common.h"
 
 namespace kovira::activities::pet {
 
@@ -29,7 +30,7 @@ private:
     std::string petId_;
     Array listData_;
     bool waiting_ = false;
-    BaseHttpHelper httpHelper_{context_};
+    BaseHttpHelper httpHelper_ = props::apiClient(context_);
     VStack contentView_ = props::newScreen(context_).background({249, 249, 249});
     List listView_;
 };

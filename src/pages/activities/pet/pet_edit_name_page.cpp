@@ -21,15 +21,13 @@ void PetEditNamePage::build() {
 
 void PetEditNamePage::updateDone(const std::string& name) {
     context_.toast().showLoading();
-    httpClient_.post(
-        "/ext2/kovira/pet/activity/naming", {{"petName", name}},
-        [this, name](const HttpResult& result) {
-            toastReply(context_, result);
-            if (!result.success) return;
-            postEvent(context_, "add_pet_name_success", ALL_RUNTIMES, Map{{"name", name}});
-            context_.navigator().close();
-        },
-        endingLoading(context_), NETWORK_ERROR);
+    httpClient_.post("/ext2/kovira/pet/activity/naming", {{"petName", name}}, [this, name](const HttpResult& result) {
+        context_.toast().endLoading();
+        toastReply(context_, result);
+        if (!result.success) return;
+        postEvent(context_, "add_pet_name_success", ALL_RUNTIMES, Map{{"name", name}});
+        context_.navigator().close();
+    });
 }
 
 }  // namespace kovira::activities::pet

@@ -20,6 +20,13 @@ inline constexpr Color HAIRLINE = INK.withAlpha(0.18);
 /// Stands in for an avatar that is missing or loading. It is opaque, since avatars may overlap.
 inline constexpr Color AVATAR_BLANK{232, 224, 209};
 
+/// The bundle's API client. A call without an answer calls back as a reply without fields, on which the pages' flags,
+/// indicators and failure states rely. The share sheet's copy shows a failure's message even when it is empty.
+inline BaseHttpHelper apiClient(Context& context,
+                                BaseHttpHelper::ToastRule toastRule = BaseHttpHelper::ToastRule::UnlessEmpty) {
+    return BaseHttpHelper(context, toastRule, BaseHttpHelper::NoAnswer::CallsBack);
+}
+
 /// A red capsule, for the step that a page proposes. It has no width of its own.
 Label redButton(std::string_view title);
 /// The little bar at the top of a sheet.

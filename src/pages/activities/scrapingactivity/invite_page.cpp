@@ -73,12 +73,11 @@ void InvitePage::proceed() {
     if (!checkRow_.isTicked()) return openButtonRoute();
 
     context_.toast().showLoading();
-    httpHelper_.doPost(
-        ErrorToast::On, "/ext2/kovira/guaguale/activity/inviteFriend", {{"scene", data_.text("scene")}},
-        [this](const Reply& reply) {
-            if (reply.ok()) openButtonRoute();
-        },
-        endingLoading(context_));
+    httpHelper_.doPost(ErrorToast::On, "/ext2/kovira/guaguale/activity/inviteFriend", {{"scene", data_.text("scene")}},
+                       [this](const Reply& reply) {
+                           context_.toast().endLoading();
+                           if (reply.ok()) openButtonRoute();
+                       });
 }
 
 void InvitePage::logClick() const {

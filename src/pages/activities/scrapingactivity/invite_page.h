@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/activities/scrapingactivity/common.h"
 #include "pages/common/kit.h"
 #include "pages/common/tick_row.h"
 
@@ -24,7 +25,7 @@ private:
     void openButtonRoute();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_};
+    BaseHttpHelper httpHelper_ = apiClient(context_);
     Map data_ = context_.window().extraInitMap();
     TickRow checkRow_ = newCheckRow();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/activities/scrapingactivity/common.h"
 #include "pages/common/kit.h"
 
 namespace kovira::activities::scrapingactivity {
@@ -22,7 +23,7 @@ private:
     void closeSelf();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_, BaseHttpHelper::ToastRule::Always};
+    BaseHttpHelper httpHelper_ = apiClient(context_, BaseHttpHelper::ToastRule::Always);
     Map input_ = context_.window().extraInitMap();
     Map shareApiParam_ = input_.map("apiParams");
     std::string scene_ = shareApiParam_.text("scene");

@@ -53,16 +53,13 @@ void ChooseFriendPage::checkPost(const Map& record) {
                      {"source", source_},
                      {"sourcePage", sourcePage},
                      {"source_page", sourcePage}};
-    httpHelper_.doPost(
-        ErrorToast::Off, "/ext2/kovira/prop/activity/visibleFeed", params,
-        [this](const Reply& reply) { onPostChecked(reply); },
-        [this] {
-            waiting_ = false;
-            context_.toast().endLoading();
-        });
+    httpHelper_.doPost(ErrorToast::Off, "/ext2/kovira/prop/activity/visibleFeed", params,
+                       [this](const Reply& reply) { onPostChecked(reply); });
 }
 
 void ChooseFriendPage::onPostChecked(const Reply& reply) {
+    waiting_ = false;
+    context_.toast().endLoading();
     if (!reply.ok() && reply.code != CODE_NO_POST) return toastUnlessEmpty(context_, reply.message);
 
     contentView_.removeFromParent();

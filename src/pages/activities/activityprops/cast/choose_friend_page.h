@@ -24,7 +24,7 @@ private:
     Map pageData_;
     std::string source_ = pageData_.text("source", props::TYPE_APPLY);
     bool waiting_ = false;
-    BaseHttpHelper httpHelper_{context_};
+    BaseHttpHelper httpHelper_ = props::apiClient(context_);
     VStack contentView_ = props::newScreen(context_);
     Label titleView_ = props::newTitleView(source_ == props::TYPE_TRANSFER ? "要转移给谁呢" : "要对谁施法呢");
 };

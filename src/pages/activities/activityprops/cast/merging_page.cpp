@@ -4,7 +4,7 @@
 
 #include "host/native/kv_props_helper.h"
 #include "pages/activities/activityprops/cast/result_pages.h"
-#include "pages/common/toast.h"
+#include "pages/activities/props/common.h"
 
 namespace kovira::activities::activityprops {
 namespace {
@@ -61,13 +61,12 @@ void MergingPage::updateFeed(const Map& result) {
                      {"propId", data_.text("propId")},
                      {"img", result.text(isPhoto ? "url" : "cover")},
                      {"video", postType() == POST_VIDEO ? result.text("url") : ""}};
-    BaseHttpHelper(context_).doPost(
-        ErrorToast::Off, "/ext2/kovira/prop/activity/updateFeed", params,
-        [this, cover = result.text(isPhoto ? "urlSmall" : "cover")](const Reply& reply) {
-            if (!reply.ok()) return gotoFailPage();
-            gotoSuccessPage(cover);
-        },
-        endingLoading(context_));
+    // Both outcomes end the loading indicator as they leave this screen.
+    props::apiClient(context_).doPost(ErrorToast::Off, "/ext2/kovira/prop/activity/updateFeed", params,
+                                      [this, cover = result.text(isPhoto ? "urlSmall" : "cover")](const Reply& reply) {
+                                          if (!reply.ok()) return gotoFailPage();
+                                          gotoSuccessPage(cover);
+                                      });
 }
 
 void MergingPage::gotoSuccessPage(std::string_view mergeResultCover) {

@@ -23,7 +23,8 @@ class HomeDataModel {
 public:
     explicit HomeDataModel(Context& context) : context_(context) {}
 
-    /// Calls back when a reply arrives; a call without an answer calls nothing. A failure leaves the model as it was.
+    /// Calls back once the call has ended, answered or not. A failure leaves the model as it was, so that the screen of
+    /// the last state shows again.
     void request(bool isReselcted, std::function<void()> callback);
 
     std::string sourcePage = "1";

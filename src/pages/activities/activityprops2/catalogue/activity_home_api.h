@@ -9,7 +9,8 @@ class ActivityHomeApi {
 public:
     explicit ActivityHomeApi(Context& context) : context_(context) {}
 
-    /// Calls back when a reply arrives; a call without an answer calls nothing.
+    /// Calls back once the call has ended, answered or not. A failure keeps the last reply, from which the page is
+    /// built again.
     void request(const HomeDataModel& model, std::function<void()> callback);
 
     std::string sceneType() const { return data_.text("sceneType", SCENE_CATALOGUE); }

@@ -60,14 +60,12 @@ void Caster::updateFeed(const std::string& propId, const Map& upload) {
 
 void Caster::post(std::string_view path, const Map& params, std::function<void(Map)> onSuccess) {
     // The client tells of a refusal, and of a call without an answer; the page tells of a success.
-    httpHelper_.doPost(
-        ErrorToast::On, path, params,
-        [this, onSuccess = std::move(onSuccess)](const Reply& reply) {
-            if (!reply.ok()) return;
-            toastUnlessEmpty(context_, reply.message);
-            onSuccess(reply.data());
-        },
-        [this] { setWaiting(false); });
+    httpHelper_.doPost(ErrorToast::On, path, params, [this, onSuccess = std::move(onSuccess)](const Reply& reply) {
+        setWaiting(false);
+        if (!reply.ok()) return;
+        toastUnlessEmpty(context_, reply.message);
+        onSuccess(reply.data());
+    });
 }
 
 void Caster::setWaiting(bool waiting) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/activities/activityprops2/catalogue/home_data_model.h"
+#include "pages/activities/props/common.h"
 
 namespace kovira::activities::activityprops2 {
 
@@ -24,7 +25,7 @@ private:
     const HomeDataModel& model_;
     /// The loading indicator is not guard enough: iOS ends it whenever the window disappears.
     bool waiting_ = false;
-    BaseHttpHelper httpHelper_{context_};
+    BaseHttpHelper httpHelper_ = props::apiClient(context_);
 };
 
 }  // namespace kovira::activities::activityprops2

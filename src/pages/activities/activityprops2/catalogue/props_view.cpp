@@ -1,6 +1,7 @@
 #include "pages/activities/activityprops2/catalogue/props_view.h"
 
 #include "pages/activities/activityprops2/catalogue/props_cell.h"
+#include "pages/activities/props/common.h"
 #include "pages/common/page_frame.h"
 
 namespace kovira::activities::activityprops2 {
@@ -80,8 +81,8 @@ void PropsView::initData() {
 }
 
 void PropsView::exposeMagicShow() {
-    BaseHttpHelper(context_).doPost(ErrorToast::Off, "/ext2/kovira/prop/activity/v2/magicShow",
-                                    {{"propIds", api_.allPropsIds()}});
+    props::apiClient(context_).doPost(ErrorToast::Off, "/ext2/kovira/prop/activity/v2/magicShow",
+                                      {{"propIds", api_.allPropsIds()}});
 }
 
 void PropsView::selectWithData(int row) {

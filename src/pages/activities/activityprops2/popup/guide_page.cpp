@@ -15,10 +15,11 @@ constexpr double ICON_GAP = 14;
 
 void GuidePage::build() {
     reportPopShow(context_, "activityProp", {{"extra", input_.text("showTransfer")}});
-    const View body = VStack{buildSubTitle(), buildProps()}.alignChildren(CenterHorizontal).width(MatchParent);
-    show("Kovira魔法部整改完成啦", body, Animation::Default)
+    // The card stands at the foot of the screen; its top margin is only the bound of its room.
+    const Insets safeArea = context_.window().safeArea();
+    show("Kovira魔法部整改完成啦", buildSubTitle(), buildProps(), Animation::Default)
         .gravity(Bottom)
-        .margins(0, SIDE_MARGIN, context_.window().safeArea().bottom + SIDE_MARGIN, SIDE_MARGIN);
+        .margins(safeArea.top + SIDE_MARGIN, SIDE_MARGIN, safeArea.bottom + SIDE_MARGIN, SIDE_MARGIN);
 }
 
 View GuidePage::buildSubTitle() const {

@@ -1,5 +1,7 @@
 #include "pages/activities/activityprops2/popup/learn_new_magic_page.h"
 
+#include <algorithm>
+
 namespace kovira::activities::activityprops2 {
 
 void LearnNewMagicPage::build() {
@@ -9,7 +11,10 @@ void LearnNewMagicPage::build() {
                           .alignChildren(CenterHorizontal)
                           .width(MatchParent);
     const auto onGo = [this] { context_.track("se_study_click", {{"locktype", input_.text("type")}}); };
-    show("学习新魔法", body, Animation::None, onGo).gravity(Center).marginSides(35);
+    // Equal margins above and below keep the card centred.
+    const Insets safeArea = context_.window().safeArea();
+    const double vertical = std::max(safeArea.top, safeArea.bottom) + SIDE_MARGIN;
+    show("学习新魔法", View(), body, Animation::None, onGo).gravity(Center).margins(vertical, 35, vertical, 35);
 }
 
 }  // namespace kovira::activities::activityprops2

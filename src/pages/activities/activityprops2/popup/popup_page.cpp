@@ -1,10 +1,11 @@
 #include "pages/activities/activityprops2/popup/popup_page.h"
 
 #include "pages/activities/props/blocks.h"
+#include "pages/common/scrolling_block.h"
 
 namespace kovira::activities::activityprops2 {
 
-View PopupPage::show(std::string_view defaultTitle, const View& body, Animation closing,
+View PopupPage::show(std::string_view defaultTitle, const View& texts, const View& body, Animation closing,
                      const std::function<void()>& onGo) {
     const Label title = Label(input_.text("title", defaultTitle))
                             .font(TITLE)
@@ -12,12 +13,16 @@ View PopupPage::show(std::string_view defaultTitle, const View& body, Animation 
                             .lines(0)
                             .align(Center)
                             .margins(22, 22, 0, 22);
-    const View card = ZStack{VStack{title, body, buildBtn(onGo)}.alignChildren(CenterHorizontal).width(MatchParent),
-                             buildClose(closing)}
-                          .width(MatchParent)
-                          .padding(15, 15, 15, 15)
-                          .radius(CARD_RADIUS)
-                          .background(WHITE);
+    // Only a block too tall for the card's room gives way: it keeps every line and scrolls, while the close icon and
+    // the button stay on the card.
+    List block = scrollingBlock(VStack{title, texts}.alignChildren(CenterHorizontal).width(MatchParent));
+    const View card =
+        ZStack{VStack{block.weight(1), body, buildBtn(onGo)}.alignChildren(CenterHorizontal).width(MatchParent),
+               buildClose(closing)}
+            .width(MatchParent)
+            .padding(15, 15, 15, 15)
+            .radius(CARD_RADIUS)
+            .background(WHITE);
     context_.window().add(root_.add(card));
     return card;
 }

@@ -11,8 +11,9 @@ public:
 
 protected:
     /// Adds the pop-up to the window, and returns its card for the page to place. The title is the input's, else
-    /// `defaultTitle`; `onGo` is told of the button's tap before its route opens.
-    View show(std::string_view defaultTitle, const View& body, Animation closing,
+    /// `defaultTitle`; `texts` follow it, and `body` follows them. However long the texts, the card stays on the
+    /// screen: the title and `texts` scroll inside it. `onGo` is told of the button's tap before its route opens.
+    View show(std::string_view defaultTitle, const View& texts, const View& body, Animation closing,
               const std::function<void()>& onGo = {});
     /// Dimmed text on the card.
     static Label newNote(std::string_view text);

@@ -57,13 +57,13 @@ View ContributePage::buildButtons() {
 
 void ContributePage::loadData() {
     isLoading_ = true;
-    httpClient_.post(
-        FEED_API, getParams(),
-        [this](const HttpResult& result) {
-            if (result.success) return addPage(result.data());
-            toastUnlessEmpty(context_, getToast(result.response, ""));
-        },
-        [this] { isLoading_ = false; });
+    httpClient_.post(FEED_API, getParams(), [this](const HttpResult& result) {
+        // Released first: a page without posts asks for the next at once.
+        isLoading_ = false;
+        if (result.success) return addPage(result.data());
+        // Without a reply there is nothing to tell: the toast's default is empty.
+        toastUnlessEmpty(context_, getToast(result.response, ""));
+    });
 }
 
 void ContributePage::loadMore() {
@@ -121,15 +121,14 @@ void ContributePage::contribute() {
 
     const std::string feedId = post->get("id").toText();
     context_.toast().showLoading();
-    httpClient_.post(
-        CONTRIBUTE_API, {{"feedId", feedId}, {"pageSource", pageSource_}},
-        [this, feedId](const HttpResult& result) {
-            toastReply(context_, result);
-            if (!result.success) return;
-            postContributeSuccess(context_);
-            openSuccessPage(feedId);
-        },
-        endingLoading(context_), NETWORK_ERROR);
+    httpClient_.post(CONTRIBUTE_API, {{"feedId", feedId}, {"pageSource", pageSource_}},
+                     [this, feedId](const HttpResult& result) {
+                         context_.toast().endLoading();
+                         toastReply(context_, result);
+                         if (!result.success) return;
+                         postContributeSuccess(context_);
+                         openSuccessPage(feedId);
+                     });
 }
 
 void ContributePage::openSuccessPage(std::string_view feedId) {

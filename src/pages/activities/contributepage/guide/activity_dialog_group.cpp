@@ -90,14 +90,13 @@ void ActivityDialogGroup::gestureAction(Point begin, Point end) {
 
 void ActivityDialogGroup::selectAction(std::string_view type, std::string_view feedId, std::function<void()> result) {
     context_.toast().showLoading();
-    httpClient_.post(
-        BUTTON_CLICK_API, clickReport(type, feedId, checkRow_.isTicked()),
-        [this, result = std::move(result)](const HttpResult& report) {
-            if (!report.success) return toastUnlessEmpty(context_, getToast(report.response));
-            // A guide that has closed meanwhile goes on nowhere, though a failure is still told.
-            if (!context_.window().isClosed()) result();
-        },
-        endingLoading(context_), NETWORK_ERROR);
+    httpClient_.post(BUTTON_CLICK_API, clickReport(type, feedId, checkRow_.isTicked()),
+                     [this, result = std::move(result)](const HttpResult& report) {
+                         context_.toast().endLoading();
+                         if (!report.success) return toastUnlessEmpty(context_, getToast(report.response));
+                         // A guide that has closed meanwhile goes on nowhere, though a failure is still told.
+                         if (!context_.window().isClosed()) result();
+                     });
 }
 
 }  // namespace kovira::activities::contributepage

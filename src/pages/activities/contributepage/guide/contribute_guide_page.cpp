@@ -39,12 +39,12 @@ void ContributeGuidePage::chooseOther() {
 
 void ContributeGuidePage::contribute() {
     if (!std::exchange(canContribute_, false)) return;
-    httpClient_.post(
-        CONTRIBUTE_API, {{"feedId", feedId_}}, [this](const HttpResult& result) { onContributed(result); },
-        [this] { canContribute_ = true; }, NETWORK_ERROR);
+    httpClient_.post(CONTRIBUTE_API, {{"feedId", feedId_}},
+                     [this](const HttpResult& result) { onContributed(result); });
 }
 
 void ContributeGuidePage::onContributed(const HttpResult& result) {
+    canContribute_ = true;
     toastReply(context_, result);
     if (!result.success) return;
     postContributeSuccess(context_);

@@ -1,9 +1,8 @@
 #include "pages/activities/contributepage/guide/friend_guide_page.h"
 
-#include <algorithm>
-
 #include "pages/common/avatar.h"
 #include "pages/common/pop_show.h"
+#include "pages/common/scrolling_block.h"
 
 namespace kovira::activities::contributepage {
 namespace {
@@ -35,15 +34,14 @@ View newAvatarRow(const std::vector<std::string>& avatars) {
 }  // namespace
 
 View FriendGuidePage::buildContentView() {
-    const std::vector<std::string> avatars = avatarsOf(dataMap_.array("icons"));
-    // The description takes as many lines as it needs, up to those that fit between the avatars and the tick box.
-    const double room = dialog_.freeHeight() - (avatars.empty() ? 0 : AVATAR_SIZE) - DESC_GAP;
-    const double line = context_.measureText("字", ROW_TITLE, UNBOUNDED).height + DESC_LINE_SPACING;
-    const int lines = std::max(1, static_cast<int>((room + DESC_LINE_SPACING) / line));
-    Label desc = Label(dataMap_.text("desc")).font(ROW_TITLE).lines(lines).lineSpacing(DESC_LINE_SPACING).align(Center);
-    return VStack{newAvatarRow(avatars), desc.margins(DESC_GAP, 30, 0, 30)}
+    Label desc = Label(dataMap_.text("desc")).font(ROW_TITLE).lines(0).lineSpacing(DESC_LINE_SPACING).align(Center);
+    // The description keeps every line: where they do not all fit between the avatars and the tick box, it scrolls.
+    List descBlock =
+        scrollingBlock(VStack{desc.margins(0, 30, 0, 30)}.alignChildren(CenterHorizontal).width(MatchParent));
+    return VStack{newAvatarRow(avatarsOf(dataMap_.array("icons"))), descBlock.weight(1).marginTop(DESC_GAP)}
         .alignChildren(CenterHorizontal)
         .width(MatchParent)
+        .maxHeight(dialog_.freeHeight())
         .gravity(Center);
 }
 

@@ -33,8 +33,11 @@ void AwardPage::requestApiData(const BaseHttpHelper::Callback& handle) {
     const Map params{{"guagualeId", valueOr(pageData_, "guagualeId", "")},
                      {"position", valueOr(pageData_, "position", -1)},
                      {"transmit", transmit_}};
-    httpHelper_.doPost(ErrorToast::Off, "/ext2/kovira/guaguale/activity/scratchList", params, handle,
-                       [this] { loadingData_ = false; });
+    httpHelper_.doPost(ErrorToast::Off, "/ext2/kovira/guaguale/activity/scratchList", params,
+                       [this, handle](const Reply& reply) {
+                           loadingData_ = false;
+                           handle(reply);
+                       });
 }
 
 void AwardPage::handleInitData(const Reply& reply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/activities/scrapingactivity/common.h"
 #include "pages/common/kit.h"
 #include "pages/common/paging.h"
 
@@ -26,7 +27,7 @@ private:
     List newTableView();
 
     Context& context_;
-    BaseHttpHelper httpHelper_{context_};
+    BaseHttpHelper httpHelper_ = apiClient(context_);
     Map pageData_ = context_.window().extraInitMap();
     Array awardList_;
     std::string transmit_;

@@ -85,7 +85,8 @@ void MakeScratchPage::initData() {
         listView_.reload();
         updateConfirmBtn();
     };
-    httpClient_.post(CREATE_HOME_API, {}, onAnswer, {}, NETWORK_ERROR);
+    // Read whatever the outcome: without a reply the grid keeps its head cell alone.
+    httpClient_.post(CREATE_HOME_API, {}, onAnswer);
 }
 
 void MakeScratchPage::initEvent() {

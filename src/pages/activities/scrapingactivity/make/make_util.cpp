@@ -48,16 +48,14 @@ Array MakeUtil::getRequestParam(const Array& list) {
 
 void MakeUtil::tryInsert(const Map& request, const Array& list, const std::function<void()>& insertInvoke) {
     context_.toast().showLoading();
-    httpClient_.post(
-        CHECK_API, request,
-        [this, list, insertInvoke](const HttpResult& result) {
-            if (result.success) {
-                tryInsertToFive(result.data(), list);
-                insertInvoke();
-            }
-            toastReply(context_, result);
-        },
-        endingLoading(context_), NETWORK_ERROR);
+    httpClient_.post(CHECK_API, request, [this, list, insertInvoke](const HttpResult& result) {
+        context_.toast().endLoading();
+        if (result.success) {
+            tryInsertToFive(result.data(), list);
+            insertInvoke();
+        }
+        toastReply(context_, result);
+    });
 }
 
 void MakeUtil::tryInsertToFive(const Map& newRow, Array list) {
@@ -72,16 +70,14 @@ void MakeUtil::tryInsertToFive(const Map& newRow, Array list) {
 
 void MakeUtil::publish(const Map& request) {
     context_.toast().showLoading();
-    httpClient_.post(
-        CREATE_CARD_API, request,
-        [this](const HttpResult& result) {
-            toastReply(context_, result);
-            if (!result.success) return;
-            const Map card = result.data();
-            postEvent(context_, "CreateCardSuccess", ALL_RUNTIMES, Map{{"id", valueOr(card, "id", "")}});
-            context_.navigator().openAndClose(Route::parse(card.text("shareGoto")));
-        },
-        endingLoading(context_), NETWORK_ERROR);
+    httpClient_.post(CREATE_CARD_API, request, [this](const HttpResult& result) {
+        context_.toast().endLoading();
+        toastReply(context_, result);
+        if (!result.success) return;
+        const Map card = result.data();
+        postEvent(context_, "CreateCardSuccess", ALL_RUNTIMES, Map{{"id", valueOr(card, "id", "")}});
+        context_.navigator().openAndClose(Route::parse(card.text("shareGoto")));
+    });
 }
 
 Route MakeUtil::getEditTextGoto() const {
