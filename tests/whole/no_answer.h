@@ -21,8 +21,8 @@ struct Call {
     Story::Steps again = {};
     /// If given, the call's client hands a call without an answer to the page, and this checks what the page's
     /// failure path then shows: its rows or empty state, the exact text of its toast, the routes it opens, what it
-    /// records, whether it closes. Without it the client is silent, and a dropped call must look like one still on
-    /// its way.
+    /// records, whether it closes. Without it, the client is silent or the failure path changes nothing, and a
+    /// dropped call must look like one still on its way, but for the released mark and indicator and one "网络异常".
     Story::Steps failure = {};
 
     friend void PrintTo(const Call& call, std::ostream* out) { *out << call.path; }

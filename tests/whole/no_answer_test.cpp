@@ -1,6 +1,7 @@
-// Every caller of the API, against a call that never brings an answer. Where the client is silent, the page, compared
-// with the same story while the reply is still on its way, may have released its loading indicator and said "网络异常"
-// once, and nothing else. Where the client calls back, the page takes its failure path, which each row checks.
+// Every caller of the API, against a call that never brings an answer. Where the client is silent, or the page's
+// failure path changes nothing, the page, compared with the same story while the reply is still on its way, may have
+// released its loading indicator and said "网络异常" once, and nothing else. Elsewhere the page takes its failure path,
+// which each such row checks.
 
 #include "whole/no_answer.h"
 

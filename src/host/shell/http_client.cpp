@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "host/native/kv_toast.h"
 #include "host/shell/context.h"
 #include "host/shell/http_transport.h"
 #include "host/value/json.h"
@@ -48,21 +47,9 @@ HttpResult resultOf(const std::optional<std::string>& body) {
 HttpClient::HttpClient(Context& context, std::string_view basePath)
     : context_(context), baseUrl_(join(context.addresses().apiHost, basePath)) {}
 
-void HttpClient::post(std::string_view path, const Map& params, Completion onAnswer, Settled onSettled,
-                      std::string_view noAnswerToast) const {
-    if (!onAnswer && !onSettled && noAnswerToast.empty()) return exchange(path, params, {});
-    // The completion runs while the page's runtime is leased, so the context is there.
-    exchange(path, params,
-             [&context = context_, onAnswer = std::move(onAnswer), onSettled = std::move(onSettled),
-              noAnswerToast = std::string(noAnswerToast)](const HttpResult& result) {
-                 if (!result.hasResponse && !noAnswerToast.empty()) context.toast().show(noAnswerToast);
-                 if (onSettled) onSettled();
-                 if (onAnswer) onAnswer(result);
-             });
-}
-
-void HttpClient::exchange(std::string_view path, const Map& params, Completion onEnd) const {
+void HttpClient::post(std::string_view path, const Map& params, Completion onEnd) const {
     auto complete = [page = context_.lease(), onEnd = std::move(onEnd)](const std::optional<std::string>& body) {
+        // The completion runs while the page's runtime is leased, so the context is there.
         if (onEnd) page->run([&] { onEnd(resultOf(body)); });
     };
     context_.transport().post(join(baseUrl_, path), toJson(params), std::move(complete));

@@ -34,18 +34,12 @@ class HttpClient {
 public:
     /// Hears how the call ended: a success, a refusal, or no answer at all.
     using Completion = std::function<void(const HttpResult&)>;
-    /// Runs once when the call has ended, answered or not, and before the completion.
-    using Settled = std::function<void()>;
 
     /// The base URL is the API host followed by `basePath`.
     explicit HttpClient(Context& context, std::string_view basePath = {});
 
-    /// Joins base and path with exactly one "/". Ends once, later, even if the page has closed by then. A page that
-    /// tells the user of every call without an answer in the same words names them in `noAnswerToast`, shown first.
-    void post(std::string_view path, const Map& params, Completion onAnswer = {}, Settled onSettled = {},
-              std::string_view noAnswerToast = {}) const;
-    /// Ends once with whatever happened, a call without an answer too: for a client that reads the envelope itself.
-    void exchange(std::string_view path, const Map& params, Completion onEnd) const;
+    /// Joins base and path with exactly one "/". Ends once, later, even if the page has closed by then.
+    void post(std::string_view path, const Map& params, Completion onEnd = {}) const;
 
 private:
     Context& context_;

@@ -15,7 +15,7 @@ inline void toastUnlessEmpty(Context& context, std::string_view message) {
 }
 
 /// What a request under the loading indicator settles with: the indicator ends, answered or not.
-inline HttpClient::Settled endingLoading(Context& context) {
+inline BaseHttpHelper::Settled endingLoading(Context& context) {
     return [&context] { context.toast().endLoading(); };
 }
 

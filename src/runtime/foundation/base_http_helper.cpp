@@ -32,7 +32,7 @@ void BaseHttpHelper::doPost(ErrorToast errToast, std::string_view url, const Map
         if (onSettled) onSettled();
         if (onAnswer && (result.hasResponse || noAnswer == NoAnswer::CallsBack)) onAnswer(reply);
     };
-    httpClient_.exchange(url, params, std::move(complete));
+    httpClient_.post(url, params, std::move(complete));
 }
 
 std::string getToast(const Map& response, std::string_view fallback) {

@@ -41,7 +41,8 @@ class BaseHttpHelper {
 public:
     /// Hears a reply: a success or a refusal, and with `NoAnswer::CallsBack` a call without an answer too.
     using Callback = std::function<void(const Reply&)>;
-    using Settled = HttpClient::Settled;
+    /// Runs once when the call has ended, answered or not, and before the callback.
+    using Settled = std::function<void()>;
 
     /// Which messages an error toast shows.
     enum class ToastRule { UnlessEmpty, Always };

@@ -43,7 +43,7 @@ TEST_F(Http, OnlyResultCodeZeroIsASuccess) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.body.value_or("no body"));
         std::vector<HttpResult> results;
-        client.exchange("/a", {}, [&](const HttpResult& result) { results.push_back(result); });
+        client.post("/a", {}, [&](const HttpResult& result) { results.push_back(result); });
         outside.requests.back().completion(each.body);
 
         ASSERT_EQ(results.size(), 1U);
@@ -60,16 +60,13 @@ TEST_F(Http, EveryPostEndsOnceAnsweredOrNot) {
     for (const std::optional<std::string>& body : bodies) {
         SCOPED_TRACE(body.value_or("no body"));
         std::vector<std::string> heard;
-        client.post(
-            "/a", {},
-            [&](const HttpResult& result) {
-                heard.push_back(result.hasResponse ? "answer" : "no answer " + result.error.text("em"));
-            },
-            [&] { heard.emplace_back("settled"); });
+        client.post("/a", {}, [&](const HttpResult& result) {
+            heard.push_back(result.hasResponse ? "answer" : "no answer " + result.error.text("em"));
+        });
         outside.requests.back().completion(body);
 
         const bool isAnswer = body && body->starts_with('{');
-        EXPECT_EQ(heard, (std::vector<std::string>{"settled", isAnswer ? "answer" : "no answer 网络异常"}));
+        EXPECT_EQ(heard, (std::vector<std::string>{isAnswer ? "answer" : "no answer 网络异常"}));
     }
 }
 
