@@ -295,6 +295,14 @@ TEST_F(FriendsPage, TheBannerCountsDownToItsEndText) {
         tap("已结束");
         EXPECT_EQ(opened("InviteAlertViewController").at(0).text("logSource"), "friend_update");
     }
+
+    // Below zero it has ended, however little below.
+    startOn(Platform::IOS);
+    const Map ended{{"status", 2}, {"subtitle", "还剩"}, {"secondsLeft", -0.5}, {"endText", "已结束"}};
+    server.reply(FRIENDS, listOf({}, {{"friendsUpgrade", ended}}));
+    open("FriendList");
+    EXPECT_TRUE(shows("已结束"));
+    EXPECT_FALSE(shows("还剩00:00:00"));
 }
 
 TEST_F(FriendsPage, UpgradingLeadsThroughBothSheetsToARunningBanner) {

@@ -34,7 +34,8 @@ std::string convertToHHMMSS(std::int64_t seconds) {
 std::int64_t secondsLeftOf(const Map& upgrade) {
     // Far beyond any count-down, and still an integer.
     constexpr double LIMIT = 1e15;
-    return static_cast<std::int64_t>(std::clamp(std::trunc(upgrade.number("secondsLeft")), -LIMIT, LIMIT));
+    // Rounded down, so that a count a little below zero stays below zero and shows the end.
+    return static_cast<std::int64_t>(std::clamp(std::floor(upgrade.number("secondsLeft")), -LIMIT, LIMIT));
 }
 
 void UnactiveUpgradeCell::init(Cell cell, const std::function<void()>& onTap) {

@@ -18,7 +18,7 @@ private:
     Label btnTextView_ = Label().font(14).bold().color(ACCENT);
 };
 
-/// The banner's `secondsLeft`: the whole part of the number the server sent, 0 when there is none.
+/// The banner's `secondsLeft`: the whole seconds of the number the server sent, rounded down; 0 when there is none.
 std::int64_t secondsLeftOf(const Map& upgrade);
 
 /// The banner of a running upgrade. The page drives its count-down.
