@@ -44,65 +44,98 @@ std::shared_ptr<const Picture> PictureCache::cached(const std::string& url) {
     return picture ? *picture : nullptr;
 }
 
-void PictureCache::load(const std::string& url, Completion completion) {
+PictureLoad PictureCache::load(const std::string& url, Completion completion) {
+    auto waiter = std::make_shared<Waiter>();
+    waiter->completion = std::move(completion);
     if (auto picture = cached(url)) {
-        answer(std::move(completion), std::move(picture));
-        return;
+        answer(waiter, std::move(picture));
+        return PictureLoad(std::move(waiter));
     }
 
-    const auto [load, isFirst] = loads_.try_emplace(url, Load{scheduler_.beginWork()});
-    load->second.completions.push_back(std::move(completion));
-    if (!isFirst) return;
+    std::shared_ptr<Load>& load = loads_[url];
+    const bool isFirst = !load;
+    if (isFirst) load = std::make_shared<Load>(Load{.url = url, .work = scheduler_.beginWork()});
+    load->waiters.push_back(waiter);
+    waiter->onGone = [this, alive = QPointer(&decoders_), weak = std::weak_ptr(load)] {
+        if (alive) letGo(weak);
+    };
+    if (isFirst) {
+        waiting_.push_back(load);
+        fetchWhatFits();
+    }
+    return PictureLoad(std::move(waiter));
+}
 
-    waiting_.push_back(url);
-    fetchWhatFits();
+void PictureCache::letGo(const std::weak_ptr<Load>& gone) {
+    const auto load = gone.lock();
+    if (!load) return;
+    std::erase_if(load->waiters, [](const auto& waiter) { return waiter.expired(); });
+    if (load->waiters.empty() && !load->isFetching) end(*load);
+}
+
+void PictureCache::end(const Load& load) {
+    const auto found = loads_.find(load.url);
+    if (found != loads_.end() && found->second.get() == &load) loads_.erase(found);
 }
 
 void PictureCache::fetchWhatFits() {
     while (!waiting_.empty() && bytesInFlight_ + MOST_PICTURE_BYTES <= BYTES_IN_FLIGHT) {
-        bytesInFlight_ += MOST_PICTURE_BYTES;
-        fetcher_.fetchAtMost(waiting_.front(), MOST_PICTURE_BYTES,
-                             [this, alive = QPointer(&decoders_), url = waiting_.front()](const auto& bytes) {
-                                 if (alive) fetched(url, bytes);
-                             });
+        const auto load = waiting_.front().lock();
         waiting_.pop_front();
+        if (!load) continue;
+
+        load->isFetching = true;
+        bytesInFlight_ += MOST_PICTURE_BYTES;
+        fetcher_.fetchAtMost(load->url, MOST_PICTURE_BYTES,
+                             [this, alive = QPointer(&decoders_), weak = std::weak_ptr(load)](const auto& bytes) {
+                                 if (alive) fetched(weak, bytes);
+                             });
     }
 }
 
-void PictureCache::fetched(const std::string& url, const std::optional<QByteArray>& bytes) {
+void PictureCache::fetched(const std::weak_ptr<Load>& fetchedLoad, const std::optional<QByteArray>& bytes) {
     bytesInFlight_ -= MOST_PICTURE_BYTES;
-    if (bytes) {
-        decodeInBackground(url, *bytes);
-    } else {
-        finish(url, {});
+    if (const auto load = fetchedLoad.lock()) {
+        load->isFetching = false;
+        if (load->waiters.empty()) {
+            end(*load);
+        } else if (bytes) {
+            decodeInBackground(load, *bytes);
+        } else {
+            finish(*load, {});
+        }
     }
     fetchWhatFits();
 }
 
-void PictureCache::decodeInBackground(const std::string& url, const QByteArray& bytes) {
+void PictureCache::decodeInBackground(const std::shared_ptr<Load>& load, const QByteArray& bytes) {
     bytesInFlight_ += bytes.size();
-    decoders_.run([bytes] { return decode(bytes); },
-                  [this, url, size = bytes.size()](const QImage& image) {
+    // The decoders see only whether the load is over, which they may read from their threads.
+    const std::weak_ptr<Load> weak = load;
+    decoders_.run([bytes, weak] { return weak.expired() ? QImage() : decode(bytes); },
+                  [this, weak, size = bytes.size()](const QImage& image) {
                       bytesInFlight_ -= size;
-                      finish(url, image);
+                      if (const auto decoded = weak.lock()) finish(*decoded, image);
                       fetchWhatFits();
                   });
 }
 
-void PictureCache::finish(const std::string& url, const QImage& image) {
+void PictureCache::finish(const Load& load, const QImage& image) {
     std::shared_ptr<const Picture> picture;
     if (!image.isNull()) {
         picture = std::make_shared<DecodedPicture>(image);
-        pictures_.insert(url, picture, static_cast<std::size_t>(image.sizeInBytes()));
+        pictures_.insert(load.url, picture, static_cast<std::size_t>(image.sizeInBytes()));
     }
-    const auto load = loads_.extract(url);
-    for (Completion& completion : load.mapped().completions) {
-        answer(std::move(completion), picture);
+    for (const auto& waiter : load.waiters) {
+        answer(waiter, picture);
     }
+    end(load);
 }
 
-void PictureCache::answer(Completion completion, std::shared_ptr<const Picture> picture) {
-    scheduler_.post([completion = std::move(completion), picture = std::move(picture)] { completion(picture); });
+void PictureCache::answer(const std::weak_ptr<Waiter>& waiter, std::shared_ptr<const Picture> picture) {
+    scheduler_.post([waiter, picture = std::move(picture)] {
+        if (const auto waiting = waiter.lock()) waiting->completion(picture);
+    });
 }
 
 }  // namespace kovira::desktop

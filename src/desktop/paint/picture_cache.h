@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ class Fetcher;
 ///
 /// The fetches under way, each counted at the most it may bring, and the fetched bytes that wait for their decoder
 /// together stay within a budget; the loads beyond it wait their turn, in order, before they are fetched.
+///
+/// A load that no view holds any more leaves its turn, and its bytes are not decoded. Its fetch, once under way, runs
+/// on, counted in the budget until its bytes arrive, for a view may yet ask for them.
 class PictureCache final : public PictureSource {
 public:
     static constexpr std::size_t DEFAULT_CAPACITY_BYTES = 40UL << 20;
@@ -34,29 +38,44 @@ public:
     PictureCache(Fetcher& fetcher, Scheduler& scheduler, std::size_t capacityInBytes = DEFAULT_CAPACITY_BYTES);
 
     std::shared_ptr<const Picture> cached(const std::string& url) override;
-    void load(const std::string& url, Completion completion) override;
+    PictureLoad load(const std::string& url, Completion completion) override;
 
     std::size_t sizeInBytes() const { return pictures_.cost(); }
     void clear() { pictures_.clear(); }
 
 private:
-    struct Load {
-        Scheduler::Work work;
-        std::vector<Completion> completions;
+    /// A view's claim: it tells the cache when it goes.
+    struct Waiter {
+        Completion completion;
+        std::function<void()> onGone;
+
+        ~Waiter() {
+            if (onGone) onGone();
+        }
     };
 
+    /// Held by `loads_` alone, so that a load that leaves it is over.
+    struct Load {
+        std::string url;
+        Scheduler::Work work;
+        std::vector<std::weak_ptr<Waiter>> waiters;
+        bool isFetching = false;
+    };
+
+    void letGo(const std::weak_ptr<Load>& gone);
+    void end(const Load& load);
     void fetchWhatFits();
-    void fetched(const std::string& url, const std::optional<QByteArray>& bytes);
-    void decodeInBackground(const std::string& url, const QByteArray& bytes);
-    void finish(const std::string& url, const QImage& image);
-    void answer(Completion completion, std::shared_ptr<const Picture> picture);
+    void fetched(const std::weak_ptr<Load>& fetchedLoad, const std::optional<QByteArray>& bytes);
+    void decodeInBackground(const std::shared_ptr<Load>& load, const QByteArray& bytes);
+    void finish(const Load& load, const QImage& image);
+    void answer(const std::weak_ptr<Waiter>& waiter, std::shared_ptr<const Picture> picture);
 
     Fetcher& fetcher_;
     Scheduler& scheduler_;
     LruCache<std::string, std::shared_ptr<const Picture>> pictures_;
-    std::map<std::string, Load> loads_;
+    std::map<std::string, std::shared_ptr<Load>> loads_;
     /// Not yet fetched.
-    std::deque<std::string> waiting_;
+    std::deque<std::weak_ptr<Load>> waiting_;
     qint64 bytesInFlight_ = 0;
     Background decoders_;
 };

@@ -4,13 +4,12 @@ namespace kovira {
 
 void GlassNode::setUrl(std::string url) {
     url_ = std::move(url);
+    load_.reset();
     show(url_.empty() ? nullptr : pictures_.cached(url_));
     if (url_.empty() || picture_) return;
 
-    pictures_.load(url_, [this, alive = weak_from_this(), url = url_](std::shared_ptr<const Picture> picture) {
-        // A reused cell may have moved on to another picture.
-        if (!alive.expired() && url == url_) show(std::move(picture));
-    });
+    // A reused cell that moves on to another picture drops this load.
+    load_ = pictures_.load(url_, [this](std::shared_ptr<const Picture> picture) { show(std::move(picture)); });
 }
 
 void GlassNode::setBlurRadius(double points) {

@@ -29,6 +29,7 @@ private:
     std::string url_;
     double blurRadius_ = 0;
     std::shared_ptr<const Picture> picture_;
+    PictureLoad load_;
 };
 
 }  // namespace kovira

@@ -53,6 +53,14 @@ void ImageNode::enteredStage() {
     reportSoon();
 }
 
+void ImageNode::leavingStage() {
+    for (Slot* slot : {&main_, &placeholder_}) {
+        if (slot->state != Slot::State::Loading) continue;
+        slot->load.reset();
+        slot->state = Slot::State::Idle;
+    }
+}
+
 void ImageNode::assign(Slot& slot, std::string_view url) {
     const bool hasFailed = slot.state == Slot::State::Settled && !slot.picture;
     if (url == slot.url && !hasFailed) return;
@@ -68,9 +76,8 @@ void ImageNode::load(Slot& slot) {
     if (auto cached = stage()->pictures().cached(slot.url)) return settle(slot, std::move(cached));
 
     slot.state = Slot::State::Loading;
-    stage()->pictures().load(slot.url, [this, weak = weak_from_this(), &slot, url = slot.url](auto picture) {
-        const auto alive = weak.lock();
-        if (!alive || slot.url != url || slot.state != Slot::State::Loading) return;
+    // Only while the slot holds its load, which a new address, leaving the stage and this node's end all drop.
+    slot.load = stage()->pictures().load(slot.url, [this, &slot](auto picture) {
         settle(slot, std::move(picture));
         report();
     });

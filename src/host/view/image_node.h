@@ -28,6 +28,8 @@ public:
 protected:
     Size measureContent(Constraint width, Constraint height) override;
     void enteredStage() override;
+    /// A picture that no view on screen waits for is not worth fetching; it loads again on the way back.
+    void leavingStage() override;
 
 private:
     /// An address, and how far its picture has come.
@@ -36,6 +38,7 @@ private:
 
         std::string url;
         std::shared_ptr<const Picture> picture;
+        PictureLoad load;
         State state = State::Idle;
     };
 

@@ -28,7 +28,7 @@ protected:
     void fetch(const std::string& url, Completion completion) override {
         ++fetches;
         if (isHolding) {
-            held.emplace_back(url, std::move(completion));
+            fetching.emplace_back(url, std::move(completion));
             return;
         }
         const auto bytes = files.contains(url) ? std::optional(files.at(url)) : std::nullopt;
@@ -37,8 +37,9 @@ protected:
 
     /// Answers the fetch held longest, with that file.
     void release(const QByteArray& bytes) {
-        auto [url, completion] = std::move(held.front());
-        held.erase(held.begin());
+        ASSERT_FALSE(fetching.empty());
+        auto [url, completion] = std::move(fetching.front());
+        fetching.erase(fetching.begin());
         scheduler.post([bytes, completion = std::move(completion)] { completion(bytes); });
     }
 
@@ -63,7 +64,7 @@ protected:
     std::optional<Size> load(const std::string& url) {
         std::optional<Size> size;
         int answers = 0;
-        cache->load(url, [&](const auto& picture) {
+        const PictureLoad held = cache->load(url, [&](const auto& picture) {
             ++answers;
             if (picture) size = picture->size();
         });
@@ -76,7 +77,7 @@ protected:
     std::map<std::string, QByteArray> files;
     int fetches = 0;
     bool isHolding = false;
-    std::vector<std::pair<std::string, Completion>> held;
+    std::vector<std::pair<std::string, Completion>> fetching;
     Scheduler scheduler{0};
     std::unique_ptr<PictureCache> cache = std::make_unique<PictureCache>(*this, scheduler, 2 * SMALL_PICTURE_BYTES);
 };
@@ -103,7 +104,7 @@ TEST_F(PictureCacheTest, DecodesWhatIsSoundAndRefusesTheRest) {
 TEST_F(PictureCacheTest, JoinsLoadsAndDropsTheLongestUnused) {
     files["a"] = files["b"] = files["c"] = encoded({10, 10});
     bool hasArrived = false;
-    cache->load("a", [&](const auto& picture) { hasArrived = picture != nullptr; });
+    const PictureLoad joined = cache->load("a", [&](const auto& picture) { hasArrived = picture != nullptr; });
     load("a");
     EXPECT_TRUE(hasArrived);
     load("b");
@@ -121,22 +122,87 @@ TEST_F(PictureCacheTest, FetchesWithinABudgetInOrder) {
     constexpr int LOADS = AT_ONCE + 3;
     isHolding = true;
     int answers = 0;
+    std::vector<PictureLoad> held;
     for (int load = 0; load < LOADS; ++load) {
-        cache->load(std::to_string(load), [&](const auto& picture) { answers += picture != nullptr; });
+        held.push_back(cache->load(std::to_string(load), [&](const auto& picture) { answers += picture != nullptr; }));
     }
     EXPECT_EQ(fetches, AT_ONCE);
-    EXPECT_EQ(held.front().first, "0");
+    EXPECT_EQ(fetching.front().first, "0");
 
     release(encoded({10, 10}));
     runUntil([&] { return answers == 1; });
     EXPECT_EQ(fetches, AT_ONCE + 1);
-    EXPECT_EQ(held.back().first, std::to_string(AT_ONCE));
-    while (!held.empty()) {
+    EXPECT_EQ(fetching.back().first, std::to_string(AT_ONCE));
+    while (!fetching.empty()) {
         release(encoded({10, 10}));
         scheduler.advance(0);
     }
     runUntil([&] { return answers == LOADS; });
     EXPECT_EQ(fetches, LOADS);
+}
+
+TEST_F(PictureCacheTest, NeitherFetchesNorDecodesWhatNoViewHolds) {
+    constexpr auto AT_ONCE = PictureCache::BYTES_IN_FLIGHT / PictureCache::MOST_PICTURE_BYTES;
+    constexpr int LOADS = AT_ONCE + 3;
+    isHolding = true;
+    std::vector<std::string> answered;
+    std::vector<PictureLoad> held;
+    for (int load = 0; load < LOADS; ++load) {
+        const std::string url = std::to_string(load);
+        held.push_back(cache->load(url, [&answered, url](const auto&) { answered.push_back(url); }));
+    }
+    // Scrolled past all but the last.
+    for (int load = 0; load < LOADS - 1; ++load) {
+        held[load].reset();
+    }
+    while (!fetching.empty()) {
+        release(encoded({10, 10}));
+        scheduler.advance(0);
+    }
+    settle();
+    EXPECT_EQ(fetches, AT_ONCE + 1);
+    EXPECT_THAT(answered, testing::ElementsAre(std::to_string(LOADS - 1)));
+    EXPECT_EQ(cache->sizeInBytes(), SMALL_PICTURE_BYTES);
+    EXPECT_FALSE(scheduler.hasWork());
+}
+
+TEST_F(PictureCacheTest, AnswersTheViewsThatStillWait) {
+    isHolding = true;
+    const auto unexpected = [](const auto&) { ADD_FAILURE(); };
+    std::vector<std::string> answered;
+    const auto answerAs = [&answered](std::string name) {
+        return [&answered, name](const auto& picture) { answered.push_back(name + (picture ? "" : " failed")); };
+    };
+
+    PictureLoad gone = cache->load("shared", unexpected);
+    const PictureLoad stays = cache->load("shared", answerAs("stays"));
+    gone.reset();
+    release(encoded({10, 10}));
+    runUntil([&] { return !answered.empty(); });
+    EXPECT_THAT(answered, testing::ElementsAre("stays"));
+
+    // Asked again after letting go: while its bytes are on their way, the fetch under way serves; once they are
+    // decoding, that load is over, and the next fetches afresh.
+    for (const bool isDecoding : {false, true}) {
+        const std::string url = isDecoding ? "decoding" : "fetching";
+        const int fetchesBefore = fetches;
+        PictureLoad first = cache->load(url, unexpected);
+        if (isDecoding) {
+            release(encoded({10, 10}));
+            scheduler.advance(0);
+        }
+        first.reset();
+        const PictureLoad again = cache->load(url, answerAs(url));
+        EXPECT_EQ(fetches - fetchesBefore, isDecoding ? 2 : 1) << url;
+        release(encoded({10, 10}));
+        runUntil([&] { return answered.back() == url; });
+    }
+
+    // Let go of a picture at hand before its answer runs.
+    PictureLoad atHand = cache->load("decoding", unexpected);
+    atHand.reset();
+    settle();
+    EXPECT_THAT(answered, testing::ElementsAre("stays", "fetching", "decoding"));
 }
 
 TEST_F(PictureCacheTest, RefusesAPictureOfMoreBytesThanItsLimit) {
@@ -151,9 +217,9 @@ TEST_F(PictureCacheTest, RefusesAPictureOfMoreBytesThanItsLimit) {
 TEST_F(PictureCacheTest, CanEndWithLoadsInFlight) {
     files["decoding"] = files["fetching"] = encoded({500, 500});
     const auto unexpected = [](const auto&) { ADD_FAILURE(); };
-    cache->load("decoding", unexpected);
+    const PictureLoad decoding = cache->load("decoding", unexpected);
     scheduler.advance(0);
-    cache->load("fetching", unexpected);
+    const PictureLoad inFlight = cache->load("fetching", unexpected);
     cache.reset();
     EXPECT_FALSE(scheduler.hasWork());
     settle();

@@ -34,7 +34,7 @@ private:
     std::shared_ptr<const Picture> cached(const std::string& url) override {
         return std::make_shared<DecodedPicture>(pictures.at(url));
     }
-    void load(const std::string& /*url*/, PictureSource::Completion /*completion*/) override {}
+    PictureLoad load(const std::string& /*url*/, PictureSource::Completion /*completion*/) override { return {}; }
     void attach(Shell* /*shell*/) override {}
     std::unique_ptr<Native> connect(Context& /*context*/) override { return nullptr; }
     void openRoute(const Route& /*route*/) override {}

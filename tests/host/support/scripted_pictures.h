@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +15,16 @@ namespace kovira {
 class ScriptedPictures final : public PictureSource {
 public:
     std::shared_ptr<const Picture> cached(const std::string& url) override { return cache_[url]; }
-    void load(const std::string& url, Completion completion) override {
-        waiting_[url].push_back(std::move(completion));
+    PictureLoad load(const std::string& url, Completion completion) override {
+        auto claim = std::make_shared<Completion>(std::move(completion));
+        waiting_[url].push_back(claim);
+        return PictureLoad(std::move(claim));
+    }
+
+    /// How many loads of the address are still held.
+    int held(const std::string& url) const {
+        const auto found = waiting_.find(url);
+        return found == waiting_.end() ? 0 : static_cast<int>(std::ranges::count_if(found->second, isHeld));
     }
 
     /// Completes the loads of an address, and has its picture at hand from then on.
@@ -33,13 +43,15 @@ private:
 
     void complete(const std::string& url, const std::shared_ptr<const Picture>& picture) {
         cache_[url] = picture;
-        for (const Completion& completion : std::exchange(waiting_[url], {})) {
-            completion(picture);
+        for (const auto& claim : std::exchange(waiting_[url], {})) {
+            if (const auto completion = claim.lock()) (*completion)(picture);
         }
     }
 
+    static bool isHeld(const std::weak_ptr<Completion>& claim) { return !claim.expired(); }
+
     std::map<std::string, std::shared_ptr<const Picture>> cache_;
-    std::map<std::string, std::vector<Completion>> waiting_;
+    std::map<std::string, std::vector<std::weak_ptr<Completion>>> waiting_;
 };
 
 }  // namespace kovira

@@ -45,6 +45,7 @@ TEST_F(Images, ShowOnlyThePictureOfTheirCurrentAddress) {
     EXPECT_EQ(shownWidth(), 1);
 
     image.url("slow").url("last");
+    EXPECT_EQ(pictures.held("slow"), 0);
     pictures.deliver("slow", {2, 2});
     EXPECT_EQ(shownWidth(), 0);
 
@@ -78,8 +79,21 @@ TEST_F(Images, ShowACachedPictureAtOnceAndReportItLater) {
 TEST_F(Images, MayBeFreedBeforeTheirPictureArrives) {
     stage.show(Image("a").onLoad([this](bool loaded) { loads.push_back(loaded); }));
     stage.root().removeAll();
+    EXPECT_EQ(pictures.held("a"), 0);
     pictures.deliver("a", {5, 5});
     EXPECT_TRUE(loads.empty());
+}
+
+TEST_F(Images, LetGoOfTheirLoadOffStageAndLoadAgainOnIt) {
+    stage.show(image.placeholder("placeholder").url("a"));
+    EXPECT_EQ(pictures.held("a"), 1);
+    stage.root().removeAll();
+    EXPECT_EQ(pictures.held("a") + pictures.held("placeholder"), 0);
+
+    stage.show(image);
+    pictures.deliver("a", {2, 2});
+    EXPECT_EQ(shownWidth(), 2);
+    EXPECT_THAT(loads, ElementsAre(true));
 }
 
 }  // namespace
