@@ -1,7 +1,7 @@
 // The activities' calls: the magic props and the pet, the scratch cards and the school contest. Every client of these
-// bundles calls back for a call without an answer. Where the page's failure path shows something of its own, the row
-// checks it; where all it does is release its mark and indicator and tell of the failure as the client's toast would,
-// or ignore the reply, the comparison with a call still on its way says as much.
+// bundles calls back for a call without an answer. Where the page's failure path shows something, be it only its
+// toast, the row checks it; where the page ignores the failure and only releases its mark and indicator, the
+// comparison with a call still on its way says as much.
 
 #include <algorithm>
 
@@ -70,6 +70,16 @@ Story::Steps openingTheDrawnProp() {
 /// What a call without an answer shows when all that its page does is tell of it.
 Story::Steps toldOfOnce() {
     return [](Story& story) { EXPECT_THAT(story.toasts(), ElementsAre(NETWORK_ERROR)); };
+}
+
+/// Told of, and the page stays as it was with `stillShown` in view: nothing opens, closes or is recorded as done.
+Story::Steps toldOfAndStaying(std::string stillShown) {
+    return [stillShown = std::move(stillShown)](Story& story) {
+        toldOfOnce()(story);
+        EXPECT_TRUE(story.shows(stillShown));
+        EXPECT_FALSE(story.isClosed());
+        EXPECT_THAT(story.tracked("se_magic_use_suc_pageshow"), IsEmpty());
+    };
 }
 
 /// Told of, and a picker without friends offers the invite sheet instead.
@@ -232,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
              .path = "/ext2/kovira/prop/activity/v2/useMagic",
              .steps = openingCatalogue("1"),
              .act = tappingOn("用A"),
-             .again = tappingOn("用A")},
+             .again = tappingOn("用A"),
+             .failure = toldOfAndStaying("用A")},
         Call{.name = "CastOntoThePost",
              .path = "/ext2/kovira/prop/activity/v2/updateFeed",
              .steps = openingCatalogue("2"),
@@ -245,6 +256,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Story& story) {
                      story.tap("用A");
                      story.wait(1);
+                 },
+             .failure =
+                 [](Story& story) {
+                     toldOfAndStaying("用A")(story);
+                     EXPECT_THAT(story.posted("FEED_UPDATE_SUCCESS"), IsEmpty());
                  }},
         Call{.name = "PickerFriends",
              .path = FRIEND_LIST,
@@ -254,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
              .path = "/ext2/kovira/prop/activity/v2/useMagic",
              .steps = opening("activityprops2/chooseFriendIndexNuv"),
              .act = tappingOn("转移"),
-             .again = tappingOn("转移")},
+             .again = tappingOn("转移"),
+             .failure = toldOfAndStaying("转移")},
         Call{.name = "RelaunchGuideShown", .path = POP_SHOW, .steps = opening("activityprops2/guideIndexNuv")}),
     nameOf);
 
@@ -273,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(Pet, NoAnswer,
                                               .path = "/ext2/kovira/pet/activity/applyPartnerV2",
                                               .steps = opening("pet/chooseParentIndexNuv"),
                                               .act = tappingOn("确定"),
-                                              .again = tappingOn("确定")},
+                                              .again = tappingOn("确定"),
+                                              .failure = toldOfAndStaying("确定")},
                                          Call{.name = "Naming",
                                               .path = "/ext2/kovira/pet/activity/naming",
                                               .steps = opening("pet/nameIndexNuv"),
@@ -338,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
              .path = "/ext2/kovira/guaguale/activity/inviteFriend",
              .steps = opening("scrapingactivity/inviteIndexNuv"),
              .act = tappingOn("我也做一张"),
-             .again = tappingOn("我也做一张")},
+             .again = tappingOn("我也做一张"),
+             .failure = toldOfAndStaying("我也做一张")},
         Call{.name = "ShareData",
              .path = "/ext/kovira/relation/shareCodeV2",
              .steps = opening("scrapingactivity/shareIndexNuv"),
@@ -346,7 +365,14 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "ShareReport",
              .path = "/ext2/kovira/guaguale/activity/shareClick",
              .steps = opening("scrapingactivity/shareIndexNuv"),
-             .act = tappingOn("微信")},
+             .act = tappingOn("微信"),
+             .failure =
+                 [](Story& story) {
+                     // The share does not wait for the report: it goes out, the sheet closes, and then the toast shows.
+                     toldOfOnce()(story);
+                     EXPECT_THAT(story.called("KVShareUtil.shareCode"), SizeIs(1));
+                     EXPECT_TRUE(story.isClosed());
+                 }},
         Call{.name = "Scratchers",
              .path = "/ext2/kovira/guaguale/activity/scratchList",
              .steps = opening("scrapingactivity/awardIndexNuv"),
@@ -418,12 +444,18 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "SuccessSheetData",
              .path = "/ext2/kovira/school/activity/contributeDone",
              .steps = opening("contributepage/successIndexNuv"),
-             .again = tappingOn("去拉票")},
+             .again = tappingOn("去拉票"),
+             .failure = toldOfAndStaying("去拉票")},
         Call{.name = "Canvass",
              .path = BUTTON_CLICK,
              .steps = opening("contributepage/successIndexNuv"),
              .act = tappingOn("马上拉票"),
-             .again = tappingOn("马上拉票")},
+             .again = tappingOn("马上拉票"),
+             .failure =
+                 [](Story& story) {
+                     toldOfAndStaying("马上拉票")(story);
+                     EXPECT_THAT(story.opened("KVWKWebController"), IsEmpty());
+                 }},
         Call{.name = "Tickets",
              .path = "/ext2/kovira/school/activity/voteLevelList",
              .steps = opening("contributepage/votePopupIndexNuv")},

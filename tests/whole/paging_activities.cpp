@@ -45,6 +45,21 @@ Map posts(Page page, const Map& params) {
                   {"nextPageParams", params.text("nextPageParams") + "+"}});
 }
 
+/// A whole page of twenty scratchers that says more remain: without a cursor, or with the same one each time. The list
+/// sends back only the cursor it was given.
+Map wholeScratchers(PagedList::Cursor cursor, const Map& params) {
+    const bool same = cursor == PagedList::Cursor::Same;
+    const std::string sent = params.text("transmit");
+    EXPECT_TRUE(sent.empty() || (same && sent == "T1")) << sent;
+    Array rows;
+    for (int number = 1; number <= 20; ++number) {
+        rows.add(Map{{"user", Map{{"name", "开奖人" + std::to_string(number)}}}, {"timeDesc", "刚刚"}});
+    }
+    Map page{{"userLists", rows}, {"remain", 1}};
+    if (same) page.put("transmit", "T1");
+    return ok(page);
+}
+
 Story::Steps openingScratchers() {
     return [](Story& story) {
         story.open("scrapingactivity/awardIndexNuv", {.extraInitMap = {{"guagualeId", "card-u2"}, {"position", 1}}});
@@ -56,7 +71,9 @@ const PagedList SCRATCHERS{.name = "Scratchers",
                            .steps = openingScratchers(),
                            .reply = scratchers,
                            .firstRow = FIRST_SCRATCHER,
-                           .lastRow = LAST_SCRATCHER};
+                           .lastRow = LAST_SCRATCHER,
+                           .wholePage = wholeScratchers,
+                           .wholePagesAtOpen = 1};
 
 INSTANTIATE_TEST_SUITE_P(ScratchCards, PagedLists, testing::Values(SCRATCHERS, onAndroid(SCRATCHERS)), nameOf);
 
