@@ -248,6 +248,7 @@ TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
         {"bad path", deflated(movie(sprite(opaqueFrame(nested(4, "M0")))))},
         {"cut bitmap", withImage(redPng({9, 9}).substr(0, 50))},
         {"huge bitmap", withImage(redPng({6000, 6000}))},
+        {"bitmap past 64 MiB", withImage(redPng({4200, 4200}))},
         {"huge when inflated", deflated(movie(nested(9, std::string(17 << 20, 'x'))))},
         {"endless frames", deflated(movie(sprite(endlessFrames)))},
     };
