@@ -159,9 +159,10 @@ private:
         const QSize size = reader.size();
         pixelsLeft_ -= qint64{size.width()} * size.height();
         if (pixelsLeft_ < 0) throw Malformed("the bitmaps are too large");
-        const QImage bitmap = reader.read();
+        QImage bitmap = reader.read();
         if (bitmap.isNull()) throw Malformed("a bitmap is damaged");
-        return bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // In place where it can be, so that a large bitmap is not held twice.
+        return std::move(bitmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
     Sprite readSprite(const Message& message) {
