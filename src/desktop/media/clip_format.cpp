@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 extern "C" {
@@ -27,6 +28,9 @@ constexpr std::size_t TEXT_WINDOW = 2048;
 constexpr std::size_t SHORTEST_LINE = 7;
 /// A picture, a sound, and the tracks of metadata that phones add.
 constexpr unsigned MOST_STREAMS = 4;
+/// The samples of all streams together, each of which the demuxer indexes in 24 bytes, and the player indexes again on
+/// the UI thread as it opens the clip: about three hours of video with its sound, 12 MB and some 15 ms.
+constexpr std::size_t MOST_SAMPLES = 500'000;
 /// 4K.
 constexpr int LONGER_SIDE = 3840;
 constexpr int SHORTER_SIDE = 2160;
@@ -173,14 +177,20 @@ bool isPhoneSized(const AVCodecParameters& stream) {
            std::min(stream.width, stream.height) <= SHORTER_SIDE;
 }
 
-/// What the demuxer says of the streams it found. The bytes can hold no more samples than they have bytes.
+/// What the demuxer says of the streams it found. The bytes can hold no more samples than they have bytes, and the
+/// streams together no more than a clip has.
 bool claimsWhatItHolds(const AVFormatContext& clip, std::size_t size) {
     if (clip.nb_streams < 1 || clip.nb_streams > MOST_STREAMS) return false;
-    return std::all_of(clip.streams, clip.streams + clip.nb_streams, [&](const AVStream* stream) {
+    std::size_t allSamples = 0;
+    std::size_t allEntries = 0;
+    for (const AVStream* stream : std::span(clip.streams, clip.nb_streams)) {
         const auto samples = static_cast<std::size_t>(std::max<std::int64_t>(stream->nb_frames, 0));
         const auto entries = static_cast<std::size_t>(std::max(avformat_index_get_entries_count(stream), 0));
-        return samples <= size && entries <= size && isPhoneSized(*stream->codecpar);
-    });
+        if (samples > size || entries > size || !isPhoneSized(*stream->codecpar)) return false;
+        allSamples += samples;
+        allEntries += entries;
+    }
+    return allSamples <= MOST_SAMPLES && allEntries <= MOST_SAMPLES;
 }
 
 }  // namespace

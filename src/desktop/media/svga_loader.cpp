@@ -12,7 +12,6 @@ namespace {
 /// A crafted file can take long to decode, and one at a time leaves the other cores to the pictures.
 constexpr int DECODER_THREADS = 1;
 constexpr std::size_t MOST_KEPT = 8;
-constexpr std::size_t MOST_KEPT_BYTES = 64 << 20;
 
 std::size_t footprintOf(const SvgaMovie* movie) {
     return movie ? static_cast<const svga::Movie*>(movie)->footprint : 0;
@@ -20,14 +19,21 @@ std::size_t footprintOf(const SvgaMovie* movie) {
 
 }  // namespace
 
-SvgaLoader::SvgaLoader(Fetcher& fetcher, Scheduler& scheduler)
-    : fetcher_(fetcher), scheduler_(scheduler), decoders_(DECODER_THREADS) {}
+SvgaLoader::SvgaLoader(Fetcher& fetcher, Scheduler& scheduler, std::size_t mostKeptBytes)
+    : fetcher_(fetcher), scheduler_(scheduler), mostKeptBytes_(mostKeptBytes), decoders_(DECODER_THREADS) {}
 
 void SvgaLoader::load(const std::string& url, Media::MovieCompletion completion) {
     if (const auto found = std::ranges::find(kept_, url, &Kept::first); found != kept_.end()) {
         kept_.splice(kept_.begin(), kept_, found);
         scheduler_.post([completion = std::move(completion), movie = found->second] { completion(movie); });
         return;
+    }
+    if (const auto held = held_.find(url); held != held_.end()) {
+        if (auto movie = held->second.lock()) {
+            scheduler_.post([completion = std::move(completion), movie = std::move(movie)] { completion(movie); });
+            return;
+        }
+        held_.erase(held);
     }
     auto [loading, isFirst] = loadings_.try_emplace(url);
     loading->second.completions.push_back(std::move(completion));
@@ -64,13 +70,17 @@ void SvgaLoader::answer(const std::string& url, const std::shared_ptr<const Svga
 }
 
 void SvgaLoader::keep(const std::string& url, const std::shared_ptr<const SvgaMovie>& movie) {
-    if (footprintOf(movie.get()) > MOST_KEPT_BYTES) return;
+    if (footprintOf(movie.get()) > mostKeptBytes_) {
+        std::erase_if(held_, [](const auto& held) { return held.second.expired(); });
+        held_[url] = movie;
+        return;
+    }
     kept_.emplace_front(url, movie);
     const auto bytes = [this] {
         return std::transform_reduce(kept_.begin(), kept_.end(), std::size_t{0}, std::plus(),
                                      [](const Kept& kept) { return footprintOf(kept.second.get()); });
     };
-    while (kept_.size() > MOST_KEPT || bytes() > MOST_KEPT_BYTES) {
+    while (kept_.size() > MOST_KEPT || bytes() > mostKeptBytes_) {
         kept_.pop_back();
     }
 }

@@ -17,10 +17,14 @@ class Fetcher;
 /// kept by address, and so are files that were refused; those who ask for one that is still loading wait for that
 /// load. So the cells of a page share one.
 ///
+/// A movie too large to keep is shared by address for as long as anyone holds it.
+///
 /// Loads that are still decoding when it goes are never answered.
 class SvgaLoader {
 public:
-    SvgaLoader(Fetcher& fetcher, Scheduler& scheduler);
+    static constexpr std::size_t MOST_KEPT_BYTES = 64 << 20;
+
+    SvgaLoader(Fetcher& fetcher, Scheduler& scheduler, std::size_t mostKeptBytes = MOST_KEPT_BYTES);
 
     void load(const std::string& url, Media::MovieCompletion completion);
 
@@ -39,8 +43,11 @@ private:
     Fetcher& fetcher_;
     Scheduler& scheduler_;
     std::map<std::string, Loading> loadings_;
+    std::size_t mostKeptBytes_;
     /// The most recently asked for first.
     std::list<Kept> kept_;
+    /// Those too large to keep, while they are held.
+    std::map<std::string, std::weak_ptr<const SvgaMovie>> held_;
     Background decoders_;
 };
 

@@ -33,6 +33,11 @@ const std::string MPEG_HEADER = "\xff\xfb\x90\x64";
 const std::string MP3 = repeated(MPEG_HEADER + std::string(413, '\0'));
 const std::string ADTS = repeated(std::string("\xff\xf1\x50\x80\x0d\x7f\xfc", 7) + std::string(100, '\0'));
 const std::string PLAYLIST = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nhttp://127.0.0.1:9/a.ts\n#EXT-X-ENDLIST\n";
+/// The clip, followed by a box of that many bytes that no reader looks into.
+std::string padded(const std::string& clip, std::size_t count) {
+    return clip + crafted::detail::box("free", std::string(count, '\0'));
+}
+
 const std::string SESSION = "v=0\nc=IN IP4 0.0.0.0\nm=audio 5004 RTP/AVP 0\n";
 
 TEST(ClipFormat, TakesTheFormatsOfClips) {
@@ -79,6 +84,7 @@ TEST(ClipFormat, OpensWhatAPhoneRecords) {
         {"4K", crafted::mp4({{.isSound = false, .width = 3840, .height = 2160}})},
         {"4K upright, with sound", crafted::mp4({{.isSound = false, .width = 2160, .height = 3840}, {}})},
         {"as many streams as a phone records", crafted::mp4({{}, {}, {}, {}})},
+        {"hours long", padded(crafted::mp4({{.samples = 200'000}, {.samples = 200'000}}), 200'000)},
     };
     for (const auto& [name, bytes] : cases) {
         EXPECT_TRUE(opensAsClip(bytes)) << name;
@@ -93,6 +99,10 @@ TEST(ClipFormat, RefusesToOpenWhatClaimsMoreThanItHolds) {
         // 240 MB, past the limit.
         {"ten million samples", crafted::mp4({{.samples = 10'000'000}})},
         {"more samples than bytes", crafted::mp4({{.samples = 2'000}})},
+        // Each stream as many as the bytes, which the demuxer and then the player index in 29 MB.
+        {"more samples than a clip has",
+         padded(crafted::mp4({{.samples = 300'000}, {.samples = 300'000}, {.samples = 300'000}, {.samples = 300'000}}),
+                300'000)},
         {"wider than 4K", crafted::mp4({{.isSound = false, .width = 3841, .height = 2160}})},
         {"taller than 4K", crafted::mp4({{.isSound = false, .width = 2160, .height = 3841}})},
         {"square past 4K's height", crafted::mp4({{.isSound = false, .width = 2161, .height = 2161}})},

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/media/crafted_clips.h"
+#include "desktop/media/svga_loader.h"
 #include "desktop/network/fetcher.h"
 #include "desktop/paint/picture_cache.h"
 #include "desktop/paint/screen_painter.h"
@@ -361,6 +362,28 @@ TEST_F(PlayersTest, AnAnimationIsFetchedAndDecodedOnceForAllWhoAskForIt) {
     players.loadMovie("/extract.svga", keep);
     pass();
     EXPECT_EQ(fetches["/other0.svga"], 1);
+    EXPECT_EQ(fetches["/extract.svga"], 2);
+}
+
+TEST_F(PlayersTest, AnAnimationTooLargeToKeepIsSharedWhileItIsHeld) {
+    // Which keeps nothing as large as the sample animation.
+    Fetcher& fetcher = *this;
+    SvgaLoader loader(fetcher, scheduler, 1);
+    std::vector<std::shared_ptr<const SvgaMovie>> movies;
+    const auto hold = [&](const std::shared_ptr<const SvgaMovie>& movie) { movies.push_back(movie); };
+    for (int n = 0; n < 2; ++n) {
+        loader.load("/extract.svga", hold);
+        pass();
+    }
+    ASSERT_EQ(movies.size(), 2);
+    EXPECT_TRUE(movies.front());
+    EXPECT_EQ(movies.back(), movies.front());
+    EXPECT_EQ(fetches["/extract.svga"], 1);
+
+    movies.clear();
+    loader.load("/extract.svga", hold);
+    pass();
+    EXPECT_TRUE(movies.front());
     EXPECT_EQ(fetches["/extract.svga"], 2);
 }
 

@@ -185,6 +185,8 @@ TEST(SvgaMovie, PaintsOnlySoMuchOfAFrame) {
     const float dash = 50.0F / MOST_PIECES;
     const std::string dashes = nested(2, reals({1, 0, 0, 1})) + reals({1}, 3) + reals({dash, dash}, 7);
     const std::string fineLine = nested(5, nested(2, nested(1, "M0 50H100")) + nested(10, dashes));
+    // A transform of the frame's or the shape's.
+    const auto blownUp = [](int field) { return nested(field, reals({3e38F, 3e38F, 3e38F, 3e38F, 0, 0})); };
 
     // Whether the left half and the right half are painted.
     const std::tuple<const char*, std::string, bool, bool> cases[] = {
@@ -203,6 +205,11 @@ TEST(SvgaMovie, PaintsOnlySoMuchOfAFrame) {
         {"long edges", sprite(opaqueFrame(right(longEdges))), false, true},
         {"long edges twice", sprite(opaqueFrame(left(longEdges) + right(longEdges))), true, false},
         {"dashes", sprite(opaqueFrame(fineLine)) + sprite(opaqueFrame(right())), false, true},
+        // An outline of no length, under transforms whose product is too large to measure, costs nothing it can say.
+        {"edges after a point blown up",
+         sprite(opaqueFrame(blownUp(3) + nested(5, nested(2, nested(1, "M0 0L0 0")) + RED_FILL + blownUp(11)))) +
+             sprite(opaqueFrame(times(left(someEdges), 7) + right(someEdges))),
+         true, false},
     };
     for (const auto& [name, content, isLeftPainted, isRightPainted] : cases) {
         const QImage image = render(content);
@@ -241,6 +248,7 @@ TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
         {"bad path", deflated(movie(sprite(opaqueFrame(nested(4, "M0")))))},
         {"cut bitmap", withImage(redPng({9, 9}).substr(0, 50))},
         {"huge bitmap", withImage(redPng({6000, 6000}))},
+        {"bitmap past 64 MiB", withImage(redPng({4200, 4200}))},
         {"huge when inflated", deflated(movie(nested(9, std::string(17 << 20, 'x'))))},
         {"endless frames", deflated(movie(sprite(endlessFrames)))},
     };

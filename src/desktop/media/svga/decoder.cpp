@@ -23,7 +23,9 @@ namespace {
 constexpr std::size_t MAX_INFLATED_BYTES = 16 << 20;
 /// Bitmaps, sprites, frames and shapes together.
 constexpr std::size_t MAX_ELEMENTS = 200'000;
-constexpr qint64 MAX_PIXELS = 32 << 20;
+/// Those of the bitmaps, which a small file can hold at any size: 64 MiB decoded, as much as the loader keeps of all
+/// the movies, and a dozen screens of a phone.
+constexpr qint64 MAX_PIXELS = 16 << 20;
 /// Those of all outlines and clips together. A path may hold as many as a frame may paint.
 constexpr std::size_t MAX_PATH_ELEMENTS = 200'000;
 /// How far, in movie sizes, what is painted may reach beyond the movie's edges, as a sprite flies in.
@@ -157,9 +159,10 @@ private:
         const QSize size = reader.size();
         pixelsLeft_ -= qint64{size.width()} * size.height();
         if (pixelsLeft_ < 0) throw Malformed("the bitmaps are too large");
-        const QImage bitmap = reader.read();
+        QImage bitmap = reader.read();
         if (bitmap.isNull()) throw Malformed("a bitmap is damaged");
-        return bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // In place where it can be, so that a large bitmap is not held twice.
+        return std::move(bitmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
     Sprite readSprite(const Message& message) {

@@ -20,9 +20,10 @@ public:
         const double length = edges * stretchOf(toDevice);
         const QRectF covered = toDevice.mapRect(bounds) & box_;
         const double pixels = covered.width() * covered.height() * pixelWeight;
-        if (pieces > pieces_ || outline.elementCount() > elements_ || length > edges_ || length * length > squares_ ||
-            pixels > pixels_)
-            return false;
+        // Written so that a cost that is not a number, as from a transform too large to measure, is never affordable.
+        const bool isAffordable = pieces <= pieces_ && outline.elementCount() <= elements_ && length <= edges_ &&
+                                  length * length <= squares_ && pixels <= pixels_;
+        if (!isAffordable) return false;
         pieces_ -= pieces;
         elements_ -= outline.elementCount();
         edges_ -= length;
