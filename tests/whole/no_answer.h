@@ -2,7 +2,9 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "runtime/foundation/base_http_helper.h"
 #include "whole/story.h"
 
 namespace kovira {
@@ -22,8 +24,11 @@ struct Call {
     /// If given, the call's client hands a call without an answer to the page, and this checks what the page's
     /// failure path then shows: its rows or empty state, the exact text of its toast, the routes it opens, what it
     /// records, whether it closes. Without it, the client is silent or the failure path changes nothing, and a
-    /// dropped call must look like one still on its way, but for the released mark and indicator and one "网络异常".
+    /// dropped call must look like one still on its way, but for the released mark and indicator and `toasts`.
     Story::Steps failure = {};
+    /// Without `failure`: exactly the toasts that a dropped call adds to those of one still on its way, the client's
+    /// "网络异常" where it is asked to say it. None unless given; a row with `failure` checks its toasts there.
+    std::vector<std::string> toasts = {};
 
     friend void PrintTo(const Call& call, std::ostream* out) { *out << call.path; }
 };

@@ -1,13 +1,11 @@
 // Every caller of the API, against a call that never brings an answer. Where the client is silent, or the page's
 // failure path changes nothing, the page, compared with the same story while the reply is still on its way, may have
-// released its loading indicator and said "网络异常" once, and nothing else. Elsewhere the page takes its failure path,
-// which each such row checks.
+// released its loading indicator and shows exactly the row's toasts besides, and nothing else. Elsewhere the page takes
+// its failure path, which each such row checks.
 
 #include "whole/no_answer.h"
 
 #include <algorithm>
-
-#include "runtime/foundation/base_http_helper.h"
 
 namespace kovira {
 namespace {
@@ -72,6 +70,7 @@ TEST_P(NoAnswer, TakesThePathOfItsClient) {
     };
 
     if (call.failure) {
+        ASSERT_TRUE(call.toasts.empty()) << "a row with a failure path checks its toasts there";
         play(&ScriptedServer::drop);
         ASSERT_GT(server.count(call.path), 0) << "the steps never made the call";
         EXPECT_FALSE(isLoading());
@@ -97,14 +96,14 @@ TEST_P(NoAnswer, TakesThePathOfItsClient) {
     EXPECT_EQ(dropped.friendListCache, waiting.friendListCache);
     EXPECT_EQ(dropped.profile, waiting.profile);
 
-    std::vector<std::string> newToasts = dropped.toasts;
-    for (const std::string& toast : waiting.toasts) {
-        if (const auto found = std::ranges::find(newToasts, toast); found != newToasts.end()) newToasts.erase(found);
-    }
-    EXPECT_LE(newToasts.size(), 1U);
-    for (const std::string& toast : newToasts) {
-        EXPECT_EQ(toast, NETWORK_ERROR);
-    }
+    // The same toasts as while waiting, and exactly the row's on top of them, wherever they fall between.
+    std::vector<std::string> expected = waiting.toasts;
+    expected.insert(expected.end(), call.toasts.begin(), call.toasts.end());
+    std::vector<std::string> toasts = dropped.toasts;
+    std::ranges::sort(expected);
+    std::ranges::sort(toasts);
+    EXPECT_EQ(toasts, expected) << "while waiting: " << testing::PrintToString(waiting.toasts)
+                                << ", dropped: " << testing::PrintToString(dropped.toasts);
 
     tryAgain();
 }

@@ -26,6 +26,8 @@ struct PagedList {
         /// The same one each time.
         Same,
     };
+    /// The cursor of a whole page that says the same each time.
+    static constexpr const char* SAME_CURSOR = "same";
 
     /// Names the row in the test's name: letters, digits and underscores.
     std::string name;
@@ -41,14 +43,28 @@ struct PagedList {
     Platform platform = Platform::IOS;
     /// For a list that shows older rows above, and so pages near its top.
     bool olderAbove = false;
-    /// If given: the whole reply of a full page of rows that says more remain, to a request with these parameters.
-    std::function<Map(Cursor cursor, const Map& params)> wholePage = {};
-    /// With `wholePage`: how many pages the list asks for at open against such pages, on a 390 by 844 screen, before
-    /// the user scrolls.
-    int wholePagesAtOpen = 0;
+    /// The whole reply of a full page of rows that says more remain, to the list's request of that number, counted
+    /// from 1, with these parameters.
+    std::function<Map(Cursor cursor, int number, const Map& params)> wholePage;
+    /// How many pages the list asks for at open against such pages, on a 390 by 844 screen, before the user scrolls;
+    /// as many at most follow a scroll to the end.
+    int wholePagesAtOpen = 1;
+    /// The parameter by which the list sends back the cursor of a whole page, which it must send as it was given and
+    /// only then; none for a list that reads no cursor.
+    std::string cursorKey = {};
+    /// For a list that pages by number: the parameter that carries it, and the number of its first page.
+    std::string pageKey = {};
+    int firstPage = 0;
+    /// If given: a text that only the whole page of that number shows.
+    std::function<std::string(int number)> wholeRow = {};
 
     friend void PrintTo(const PagedList& list, std::ostream* out) { *out << list.path; }
 };
+
+/// What a whole page says of its cursor under `key`: nothing, or the same cursor each time.
+inline Map wholeCursor(PagedList::Cursor cursor, const char* key) {
+    return cursor == PagedList::Cursor::Same ? Map{{key, PagedList::SAME_CURSOR}} : Map();
+}
 
 /// Every paged list follows the one paging rule.
 class PagedLists : public Story, public testing::WithParamInterface<PagedList> {};

@@ -1,6 +1,5 @@
 // The comment sheet's two lists. Both open at their end and put earlier pages on top.
 
-#include "pages/common/paging.h"
 #include "whole/paging.h"
 
 namespace kovira {
@@ -39,59 +38,47 @@ Map reply(Page page, const Map& params) {
     return ok(Map{{"list", list}, {"remain", page == Page::Last ? 0 : 1}, {"transmit", transmit}, {"total", 9}});
 }
 
+/// The text of every row of the whole page of that number.
+std::string wholeRow(int number) {
+    return "第" + std::to_string(number) + "页的一条";
+}
+
+/// A whole page of `size` rows, each a comment and a like at once.
+std::function<Map(PagedList::Cursor, int, const Map&)> wholePages(int size) {
+    return [size](PagedList::Cursor cursor, int number, const Map& /*params*/) {
+        Array list;
+        for (int i = 1; i <= size; ++i) {
+            const std::string id = std::to_string(number) + "-" + std::to_string(i);
+            list.add(Map{{"commentId", id},
+                         {"content", wholeRow(number)},
+                         {"user", Map{{"userId", "u9"}, {"name", wholeRow(number)}}}});
+        }
+        return ok(Map{{"list", list}, {"remain", 1}, {"total", 99}}.putAll(wholeCursor(cursor, "transmit")));
+    };
+}
+
 const PagedList COMMENTS{.name = "Comments",
                          .path = "/ext2/kovira/feed/comment/list",
                          .steps = openingSheet({}),
                          .reply = reply,
                          .firstRow = FIRST_ROW,
                          .lastRow = LAST_ROW,
-                         .olderAbove = true};
+                         .olderAbove = true,
+                         .wholePage = wholePages(10),
+                         .cursorKey = "transmit",
+                         .wholeRow = wholeRow};
 const PagedList LIKES{.name = "Likes",
                       .path = "/ext2/kovira/feed/like/listV3",
                       .steps = openingSheet({{"gotolikeTab", 1}}),
                       .reply = reply,
                       .firstRow = FIRST_ROW,
                       .lastRow = LAST_ROW,
-                      .olderAbove = true};
+                      .olderAbove = true,
+                      .wholePage = wholePages(20),
+                      .cursorKey = "transmit",
+                      .wholeRow = wholeRow};
 
 INSTANTIATE_TEST_SUITE_P(CommentSheet, PagedLists,
-                         testing::Values(COMMENTS, onAndroid(COMMENTS), LIKES, onAndroid(LIKES)), nameOf);
-
-/// A server that hands back the cursor it was sent, with a full page each time.
-class SameCursor : public Story, public testing::WithParamInterface<PagedList> {};
-
-/// A full page of rows named "<n>页<i>", each a comment and a like at once.
-Map fullPage(int n, int size) {
-    Array list;
-    for (int i = 1; i <= size; ++i) {
-        const std::string name = std::to_string(n) + "页" + std::to_string(i);
-        list.add(Map{{"commentId", name}, {"content", name}, {"user", Map{{"userId", "u9"}, {"name", name}}}});
-    }
-    return ok(Map{{"list", list}, {"remain", 1}, {"transmit", "same"}, {"total", 99}});
-}
-
-TEST_P(SameCursor, APageWithRowsWaitsForTheTopAndPagingGoesOnPastTen) {
-    const PagedList& list = GetParam();
-    const int size = list.name.starts_with("Likes") ? 20 : 10;
-    const int pages = Paging::MAX_FRUITLESS_PAGES + 2;
-    startOn(list.platform);
-    server.hold(list.path);
-    list.steps(*this);
-    settle();
-    for (int n = 1; n <= pages; ++n) {
-        ASSERT_EQ(server.count(list.path), n) << "before page " << n;
-        server.reply(list.path, fullPage(n, size));
-        release(list.path);
-        wait(5);
-        ASSERT_EQ(server.count(list.path), n) << "page " << n << " was followed at once";
-        scroll(-5000);
-    }
-    EXPECT_EQ(server.count(list.path), pages + 1);
-    EXPECT_TRUE(shows(std::to_string(pages) + "页" + std::to_string(size)));
-    EXPECT_EQ(server.last(list.path).text("transmit"), "same");
-}
-
-INSTANTIATE_TEST_SUITE_P(CommentSheet, SameCursor,
                          testing::Values(COMMENTS, onAndroid(COMMENTS), LIKES, onAndroid(LIKES)), nameOf);
 
 }  // namespace

@@ -17,7 +17,7 @@ std::string cursorAfter(Page page, const Map& params) {
 /// What a whole page says besides its rows: that more remain, under `moreKey`, and a cursor that never moves on.
 Map morePagesAfter(Cursor cursor, const char* moreKey) {
     Map paging{{moreKey, 1}};
-    return cursor == Cursor::Same ? paging.put("nextPageParams", "same") : paging;
+    return paging.putAll(wholeCursor(cursor, "nextPageParams"));
 }
 
 Map notificationOf(const char* text) {
@@ -32,7 +32,7 @@ Map notifications(Page page, const Map& params) {
 }
 
 /// Twelve notifications: the list sends no page size, so the server chooses one.
-Map wholeNotifications(Cursor cursor, const Map& /*params*/) {
+Map wholeNotifications(Cursor cursor, int /*number*/, const Map& /*params*/) {
     Array lists;
     for (int n = 1; n <= 12; ++n) {
         lists.add(notificationOf("又一条互动"));
@@ -62,8 +62,9 @@ std::function<Map(Page, const Map&)> postPages(const char* moreKey, const char* 
 }
 
 /// The same list's whole pages of `count` posts, as the size it asks for.
-std::function<Map(Cursor, const Map&)> wholePostPages(int count, const char* moreKey, const char* theme = nullptr) {
-    return [count, moreKey, theme](Cursor cursor, const Map& params) {
+std::function<Map(Cursor, int, const Map&)> wholePostPages(int count, const char* moreKey,
+                                                           const char* theme = nullptr) {
+    return [count, moreKey, theme](Cursor cursor, int /*number*/, const Map& params) {
         EXPECT_EQ(params.text("count"), std::to_string(count));
         return ok(Map{{"list", postsOf("whole.jpg", count, theme)}}.putAll(morePagesAfter(cursor, moreKey)));
     };
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Notifications, PagedLists,
                                                    .firstRow = "第一页的互动",
                                                    .lastRow = "最后一页的互动",
                                                    .wholePage = wholeNotifications,
-                                                   .wholePagesAtOpen = 2},
+                                                   .wholePagesAtOpen = 2,
+                                                   .cursorKey = "nextPageParams"},
                                          PagedList{.name = "SchoolList",
                                                    .path = "/ext/kovira/notify/schoolInteract",
                                                    .steps = opening("schoolmerge/notificationIndexNuv"),
@@ -86,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Notifications, PagedLists,
                                                    .lastRow = "最后一页的互动",
                                                    .platform = Platform::Android,
                                                    .wholePage = wholeNotifications,
-                                                   .wholePagesAtOpen = 2}),
+                                                   .wholePagesAtOpen = 2,
+                                                   .cursorKey = "nextPageParams"}),
                          nameOf);
 
 INSTANTIATE_TEST_SUITE_P(Album, PagedLists,
@@ -97,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Album, PagedLists,
                                                    .firstRow = "first.jpg",
                                                    .lastRow = "last.jpg",
                                                    .wholePage = wholePostPages(20, "remain", "theme"),
-                                                   .wholePagesAtOpen = 1},
+                                                   .cursorKey = "nextPageParams",
+                                                   .pageKey = "page"},
                                          PagedList{.name = "PostPicker",
                                                    .path = "/ext/kovira/feed/search",
                                                    .steps = opening("MemorySelectFeed"),
@@ -106,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Album, PagedLists,
                                                    .lastRow = "last.jpg",
                                                    .platform = Platform::Android,
                                                    .wholePage = wholePostPages(21, "remain"),
-                                                   .wholePagesAtOpen = 2},
+                                                   .wholePagesAtOpen = 2,
+                                                   .cursorKey = "nextPageParams",
+                                                   .pageKey = "page"},
                                          PagedList{.name = "Videos",
                                                    .path = "/ext/kovira/memory/lists",
                                                    .steps = opening("MemoryVideoList"),
@@ -114,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Album, PagedLists,
                                                    .firstRow = "first.jpg",
                                                    .lastRow = "last.jpg",
                                                    .wholePage = wholePostPages(10, "more"),
-                                                   .wholePagesAtOpen = 1}),
+                                                   .cursorKey = "nextPageParams",
+                                                   .pageKey = "page"}),
                          nameOf);
 
 }  // namespace

@@ -8,14 +8,6 @@ namespace {
 using Page = PagedList::Page;
 using Cursor = PagedList::Cursor;
 
-/// The cursor of a whole page, under `key`, and a check that the list sends back only what it was given.
-Map wholePageCursor(Cursor cursor, const Map& params, const char* key) {
-    const char* same = "same";
-    const std::string sent = params.text(key);
-    EXPECT_TRUE(sent.empty() || (cursor == Cursor::Same && sent == same)) << key << " " << sent;
-    return cursor == Cursor::Same ? Map{{key, same}} : Map();
-}
-
 /// A post whose tile shows the picture of that file name.
 Map post(std::string_view picture) {
     const std::string url = "https://x/" + std::string(picture);
@@ -34,13 +26,13 @@ Map postPage(Page page, const Map& params, Map (*row)(std::string_view)) {
 }
 
 /// A whole page of `count` rows of the kind, which says more remain.
-std::function<Map(Cursor, const Map&)> wholePostPages(int count, Map (*row)(std::string_view)) {
-    return [count, row](Cursor cursor, const Map& params) {
+std::function<Map(Cursor, int, const Map&)> wholePostPages(int count, Map (*row)(std::string_view)) {
+    return [count, row](Cursor cursor, int /*number*/, const Map& /*params*/) {
         Array rows;
         for (int number = 1; number <= count; ++number) {
             rows.add(row("whole.jpg"));
         }
-        return ok(Map{{"list", rows}, {"remain", 1}}.putAll(wholePageCursor(cursor, params, "nextPageParams")));
+        return ok(Map{{"list", rows}, {"remain", 1}}.putAll(wholeCursor(cursor, "nextPageParams")));
     };
 }
 
@@ -65,12 +57,12 @@ Map likePage(Page page, const Map& params) {
 }
 
 /// A whole page of twenty likes, as many as the list asks for.
-Map wholeLikePage(Cursor cursor, const Map& params) {
+Map wholeLikePage(Cursor cursor, int /*number*/, const Map& /*params*/) {
     Array rows;
     for (int number = 1; number <= 20; ++number) {
         rows.add(Map{{"user", Map{{"name", "同学" + std::to_string(number)}}}, {"timeDesc", "刚刚"}});
     }
-    const Map page = Map{{"data", rows}, {"remain", 1}}.putAll(wholePageCursor(cursor, params, "transmit"));
+    const Map page = Map{{"data", rows}, {"remain", 1}}.putAll(wholeCursor(cursor, "transmit"));
     return ok(Map{{"total", 99}, {"schoolmate", page}});
 }
 
@@ -86,7 +78,8 @@ const PagedList PROFILE_POSTS{.name = "Posts",
                               .lastRow = "last.jpg",
                               .wholePage = wholePostPages(20, post),
                               // The end of the first page is in view below the header card.
-                              .wholePagesAtOpen = 2};
+                              .wholePagesAtOpen = 2,
+                              .cursorKey = "nextPageParams"};
 
 INSTANTIATE_TEST_SUITE_P(
     Profile, PagedLists,
@@ -98,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                               .firstRow = "first.jpg",
                               .lastRow = "last.jpg",
                               .wholePage = wholePostPages(30, record),
-                              .wholePagesAtOpen = 1}),
+                              .cursorKey = "nextPageParams"}),
     nameOf);
 
 INSTANTIATE_TEST_SUITE_P(PostInteraction, PagedLists,
@@ -109,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(PostInteraction, PagedLists,
                                                    .firstRow = "先来的同学",
                                                    .lastRow = "最后的同学",
                                                    .wholePage = wholeLikePage,
-                                                   .wholePagesAtOpen = 1}),
+                                                   .cursorKey = "transmit"}),
                          nameOf);
 
 }  // namespace

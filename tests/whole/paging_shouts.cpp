@@ -36,13 +36,45 @@ Map memberPage(Page page, const Map& /*params*/) {
     return {};
 }
 
+/// The text of the whole page of that number: its shouts last 10 seconds more than its number.
+std::string wholeShoutRow(int number) {
+    return std::to_string(10 + number) + "s";
+}
+
+/// Twenty shouts that say more remain.
+Map wholeShoutPage(PagedList::Cursor cursor, int number, const Map& /*params*/) {
+    Array list;
+    for (int n = 1; n <= 20; ++n) {
+        list.add(shout("f" + std::to_string(number) + "-" + std::to_string(n), 10 + number));
+    }
+    return ok(Map{{"list", list}, {"remain", 1}}.putAll(wholeCursor(cursor, "transmit")));
+}
+
+/// The name of everyone on the whole page of that number.
+std::string wholeMemberRow(int number) {
+    return "第" + std::to_string(number) + "页的同学";
+}
+
+/// Twenty people. The list pages by number and reads no cursor.
+Map wholeMemberPage(PagedList::Cursor /*cursor*/, int number, const Map& /*params*/) {
+    Array list;
+    for (int n = 1; n <= 20; ++n) {
+        list.add(
+            Map{{"userId", "m" + std::to_string(number) + "-" + std::to_string(n)}, {"name", wholeMemberRow(number)}});
+    }
+    return ok(Map{{"list", list}, {"remain", 1}});
+}
+
 const PagedList HISTORY{.name = "History",
                         .path = "/ext2/kovira/feed/audioLists",
                         .steps = opening("speak/historyIndexNuv"),
                         .reply = shoutPage,
                         .firstRow = "7s",
                         .lastRow = "9s",
-                        .olderAbove = true};
+                        .olderAbove = true,
+                        .wholePage = wholeShoutPage,
+                        .cursorKey = "transmit",
+                        .wholeRow = wholeShoutRow};
 
 INSTANTIATE_TEST_SUITE_P(Shouts, PagedLists, testing::Values(HISTORY, onAndroid(HISTORY)), nameOf);
 
@@ -51,60 +83,13 @@ const PagedList MEMBERS{.name = "Members",
                         .steps = opening("GroupManager/memberIndexNuv"),
                         .reply = memberPage,
                         .firstRow = "甲同学",
-                        .lastRow = "丁同学"};
+                        .lastRow = "丁同学",
+                        .wholePage = wholeMemberPage,
+                        .pageKey = "page",
+                        .firstPage = 1,
+                        .wholeRow = wholeMemberRow};
 
 INSTANTIATE_TEST_SUITE_P(Groups, PagedLists, testing::Values(MEMBERS, onAndroid(MEMBERS)), nameOf);
-
-/// Pages that each bring a screenful of rows and say that more remain, with no cursor or the same one each time: the
-/// list asks for one page at open, and one more on each scroll to its end, for as long as the server says more.
-class FullPages : public Story, public testing::WithParamInterface<Platform> {
-protected:
-    /// More than the bound on pages that bring nothing.
-    static constexpr int SCROLLS = 11;
-};
-
-TEST_P(FullPages, TheShoutHistoryPagesOnWhileTheCursorStaysTheSame) {
-    constexpr const char* SHOUTS = "/ext2/kovira/feed/audioLists";
-    Array list;
-    for (int n = 1; n <= 20; ++n) {
-        list.add(shout("f" + std::to_string(n), 5));
-    }
-    startOn(GetParam());
-    server.reply(SHOUTS, ok(Map{{"list", list}, {"transmit", "c1"}, {"remain", 1}}));
-    open("speak/historyIndexNuv");
-    wait(2);
-    EXPECT_EQ(server.count(SHOUTS), 1);
-    for (int n = 1; n <= SCROLLS; ++n) {
-        scroll(-100'000);
-        wait(1);
-        EXPECT_EQ(server.count(SHOUTS), 1 + n);
-    }
-    EXPECT_EQ(server.last(SHOUTS).text("transmit"), "c1");
-}
-
-TEST_P(FullPages, TheMemberListPagesOnByNumberWithoutACursor) {
-    constexpr const char* MEMBERS = "/ext2/kovira/group/memberList";
-    Array list;
-    for (int n = 1; n <= 20; ++n) {
-        list.add(Map{{"userId", "m" + std::to_string(n)}, {"name", "同学" + std::to_string(n)}});
-    }
-    startOn(GetParam());
-    server.reply(MEMBERS, ok(Map{{"list", list}, {"remain", 1}}));
-    open("GroupManager/memberIndexNuv");
-    wait(2);
-    EXPECT_EQ(server.count(MEMBERS), 1);
-    for (int n = 1; n <= SCROLLS; ++n) {
-        scroll(100'000);
-        wait(1);
-        EXPECT_EQ(server.count(MEMBERS), 1 + n);
-    }
-    EXPECT_EQ(server.last(MEMBERS).text("page"), std::to_string(1 + SCROLLS));
-}
-
-INSTANTIATE_TEST_SUITE_P(ShoutsAndGroups, FullPages, testing::Values(Platform::IOS, Platform::Android),
-                         [](const testing::TestParamInfo<Platform>& row) {
-                             return row.param == Platform::IOS ? "IOS" : "Android";
-                         });
 
 }  // namespace
 }  // namespace kovira

@@ -20,12 +20,22 @@ void answer(Story& story, const PagedList& list, Page page) {
 }
 
 /// Answers each request to the held path beyond the first `answered` with a whole page to its own parameters, until
-/// no more come.
+/// no more come. The first request sends no cursor, and each later one the cursor of the whole pages, if any.
 void answerAll(Story& story, const PagedList& list, PagedList::Cursor cursor, int& answered) {
     for (; answered < story.server.count(list.path); ++answered) {
-        story.server.reply(list.path, list.wholePage(cursor, story.server.requests(list.path).at(answered)));
+        const Map params = story.server.requests(list.path).at(answered);
+        if (!list.cursorKey.empty()) {
+            const bool same = cursor == PagedList::Cursor::Same && answered > 0;
+            EXPECT_EQ(params.text(list.cursorKey), same ? PagedList::SAME_CURSOR : "") << "request " << answered + 1;
+        }
+        story.server.reply(list.path, list.wholePage(cursor, answered + 1, params));
         story.release(list.path);
     }
+}
+
+/// The page number that a request carries under `key`, as a number or as a text.
+std::string pageNumberOf(const Map& params, const std::string& key) {
+    return params.text(key, std::to_string(params.integer(key, -1)));
 }
 
 }  // namespace
@@ -82,8 +92,8 @@ TEST_P(PagedLists, AServerThatAlwaysSaysMoreIsAskedABoundedNumberOfTimes) {
 
 TEST_P(PagedLists, WholePagesWithoutANewCursorWaitForTheScrollAndGoOnPastTen) {
     const PagedList& list = GetParam();
-    if (!list.wholePage) GTEST_SKIP() << "the table gives this list no whole pages";
     for (const PagedList::Cursor cursor : {PagedList::Cursor::None, PagedList::Cursor::Same}) {
+        SCOPED_TRACE(cursor == PagedList::Cursor::None ? "without a cursor" : "with the same cursor each time");
         startOn(list.platform);
         server.hold(list.path);
         list.steps(*this);
@@ -91,14 +101,35 @@ TEST_P(PagedLists, WholePagesWithoutANewCursorWaitForTheScrollAndGoOnPastTen) {
         int answered = 0;
         answerAll(*this, list, cursor, answered);
         wait(5);
-        EXPECT_EQ(server.count(list.path), list.wholePagesAtOpen) << "asked at open beyond the trigger";
+        ASSERT_EQ(server.count(list.path), list.wholePagesAtOpen) << "asked at open beyond the trigger";
 
+        // Each scroll to the end asks again, for no more pages than the open did: pages with rows are not followed at
+        // once.
         constexpr int PAGES = Paging::MAX_FRUITLESS_PAGES + 2;
-        for (int scrolls = 0; scrolls < 3 * PAGES && server.count(list.path) < PAGES; ++scrolls) {
+        while (server.count(list.path) < PAGES) {
+            const int before = server.count(list.path);
             scroll(list.olderAbove ? -10000 : 10000);
             answerAll(*this, list, cursor, answered);
+            wait(5);
+            ASSERT_GT(server.count(list.path), before) << "paging stopped after page " << before;
+            ASSERT_LE(server.count(list.path), before + list.wholePagesAtOpen)
+                << "followed at once after page " << before;
         }
-        EXPECT_GE(server.count(list.path), PAGES) << "paging stopped while the server said more remain";
+
+        const std::vector<Map> asked = server.requests(list.path);
+        if (!list.pageKey.empty()) {
+            std::vector<std::string> sent;
+            std::vector<std::string> numbers;
+            for (const Map& params : asked) {
+                sent.push_back(pageNumberOf(params, list.pageKey));
+                numbers.push_back(std::to_string(list.firstPage + std::ssize(numbers)));
+            }
+            EXPECT_EQ(sent, numbers) << "the page numbers sent";
+        }
+        if (list.wholeRow) {
+            scroll(list.olderAbove ? -10000 : 10000);
+            EXPECT_TRUE(shows(list.wholeRow(answered))) << "the rows of the last page are missing";
+        }
     }
 }
 
