@@ -52,6 +52,8 @@ void ScriptedServer::reset() {
     waiting_.clear();
     requests_.clear();
     fetched_.clear();
+    delivered_.clear();
+    abortedFetches_ = 0;
     distortion_ = [](const Map& envelope) { return envelope; };
     holdsAll_ = false;
 }
@@ -111,7 +113,29 @@ void ScriptedServer::answer(const Waiting& waiting) {
 
 void ScriptedServer::fetch(const std::string& url, Fetcher::Completion completion) {
     fetched_.insert(pathOf(url));
+    delivered_.insert(pathOf(url));
     scheduler_.post([completion = std::move(completion), bytes = bytesOf(url)] { completion(bytes); });
+}
+
+desktop::PendingFetch ScriptedServer::fetchAtMost(const std::string& url, qint64 mostBytes,
+                                                  Fetcher::Completion completion) {
+    const std::string path = pathOf(url);
+    fetched_.insert(path);
+    std::optional<QByteArray> bytes = bytesOf(url);
+    if (bytes && bytes->size() > mostBytes) bytes.reset();
+
+    // Empty once answered.
+    auto pending = std::make_shared<Fetcher::Completion>(std::move(completion));
+    scheduler_.post([this, path, bytes = std::move(bytes), weak = std::weak_ptr(pending)] {
+        const auto answered = weak.lock();
+        if (!answered) return;
+        delivered_.insert(path);
+        std::exchange(*answered, {})(bytes);
+    });
+    return desktop::PendingFetch([this, pending = std::move(pending)]() mutable {
+        if (*pending) ++abortedFetches_;
+        pending.reset();
+    });
 }
 
 std::optional<QByteArray> ScriptedServer::bytesOf(const std::string& url) const {

@@ -63,6 +63,10 @@ public:
 
     /// The paths of the pictures and media that were asked for.
     const std::set<std::string>& fetched() const { return fetched_; }
+    /// Of those, the paths of the ones whose bytes were handed over.
+    const std::set<std::string>& delivered() const { return delivered_; }
+    /// How many fetches were let go of before they were answered.
+    int abortedFetches() const { return abortedFetches_; }
 
     sample::Api& sample() { return *sample_; }
     /// Draws the sample's pictures, which is slow. Otherwise every picture is one small square.
@@ -72,6 +76,8 @@ public:
 
     void post(const std::string& url, std::string body, HttpTransport::Completion completion) override;
     void fetch(const std::string& url, Fetcher::Completion completion) override;
+    [[nodiscard]] desktop::PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes,
+                                                    Fetcher::Completion completion) override;
 
 private:
     struct Waiting {
@@ -90,6 +96,8 @@ private:
     std::vector<Waiting> waiting_;
     std::vector<Request> requests_;
     std::set<std::string> fetched_;
+    std::set<std::string> delivered_;
+    int abortedFetches_ = 0;
     Distortion distortion_;
     bool holdsAll_ = false;
     bool drawsPictures_ = false;

@@ -93,10 +93,16 @@ void Network::post(const std::string& url, std::string body, HttpTransport::Comp
 }
 
 void Network::fetch(const std::string& url, Fetcher::Completion completion) {
-    fetchAtMost(url, MAX_FILE_BYTES, std::move(completion));
+    get(url, MAX_FILE_BYTES, std::move(completion));
 }
 
-void Network::fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) {
+PendingFetch Network::fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) {
+    // The request lives no longer than the network, so a hold that outlives it finds nothing to abort.
+    return PendingFetch(
+        [this, request = get(url, mostBytes, std::move(completion)).weak_from_this()] { abort(request); });
+}
+
+Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) {
     Request& request = begin(std::move(completion));
     const std::string address =
         url.starts_with(APP_IMAGE_SCHEME) ? options_.appImageBase + url.substr(APP_IMAGE_SCHEME.size()) : url;
@@ -112,6 +118,19 @@ void Network::fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Com
         const auto path = fileInside(options_.ownFolder, address);
         finish(request, path ? readFile(*path, std::min(mostBytes, MAX_FILE_BYTES)) : std::nullopt);
     }
+    return request;
+}
+
+void Network::abort(const std::weak_ptr<Request>& aborted) {
+    const auto request = aborted.lock();
+    // Not found once its completion has begun to run.
+    if (!request || !requests_.erase(request)) return;
+    request->work.reset();
+    if (request->reply) {
+        request->reply->disconnect(manager_.get());
+        request->reply->abort();
+    }
+    // What the completion held goes only now, when the request is no longer counted, and may start another as it goes.
 }
 
 void Network::cancelAll() {

@@ -41,7 +41,9 @@ public:
     /// Goes only where `isAllowedApiHost` allows, follows no redirect, and hands over the body whatever the status.
     void post(const std::string& url, std::string body, HttpTransport::Completion completion) override;
     void fetch(const std::string& url, Fetcher::Completion completion) override;
-    void fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) override;
+    /// Letting go of the fetch closes its connection, unless the reply has arrived whole.
+    [[nodiscard]] PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes,
+                                           Fetcher::Completion completion) override;
 
     /// Ends every request, and drops its completion uncalled.
     void cancelAll();
@@ -50,6 +52,8 @@ private:
     struct Request;
 
     Request& begin(Fetcher::Completion completion);
+    Request& get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion);
+    void abort(const std::weak_ptr<Request>& aborted);
     void receive(Request& request, QNetworkReply* reply, qint64 maxBytes, bool (*isAnswer)(const QNetworkReply&));
     void finish(Request& request, std::optional<QByteArray> bytes);
 

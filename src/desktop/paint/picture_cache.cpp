@@ -70,7 +70,12 @@ void PictureCache::letGo(const std::weak_ptr<Load>& gone) {
     const auto load = gone.lock();
     if (!load) return;
     std::erase_if(load->waiters, [](const auto& waiter) { return waiter.expired(); });
-    if (load->waiters.empty() && !load->isFetching) end(*load);
+    if (!load->waiters.empty()) return;
+    const bool wasFetching = load->isFetching;
+    stopFetching(*load);
+    load->fetch.reset();
+    end(*load);
+    if (wasFetching) fetchWhatFits();
 }
 
 void PictureCache::end(const Load& load) {
@@ -86,24 +91,27 @@ void PictureCache::fetchWhatFits() {
 
         load->isFetching = true;
         bytesInFlight_ += MOST_PICTURE_BYTES;
-        fetcher_.fetchAtMost(load->url, MOST_PICTURE_BYTES,
-                             [this, alive = QPointer(&decoders_), weak = std::weak_ptr(load)](const auto& bytes) {
-                                 if (alive) fetched(weak, bytes);
-                             });
+        load->fetch =
+            fetcher_.fetchAtMost(load->url, MOST_PICTURE_BYTES,
+                                 [this, alive = QPointer(&decoders_), weak = std::weak_ptr(load)](const auto& bytes) {
+                                     if (alive) fetched(weak, bytes);
+                                 });
     }
 }
 
+void PictureCache::stopFetching(Load& load) {
+    if (std::exchange(load.isFetching, false)) bytesInFlight_ -= MOST_PICTURE_BYTES;
+}
+
 void PictureCache::fetched(const std::weak_ptr<Load>& fetchedLoad, const std::optional<QByteArray>& bytes) {
-    bytesInFlight_ -= MOST_PICTURE_BYTES;
-    if (const auto load = fetchedLoad.lock()) {
-        load->isFetching = false;
-        if (load->waiters.empty()) {
-            end(*load);
-        } else if (bytes) {
-            decodeInBackground(load, *bytes);
-        } else {
-            finish(*load, {});
-        }
+    const auto load = fetchedLoad.lock();
+    // A load that is over left the budget as it ended, even if its fetcher answers after all.
+    if (!load) return;
+    stopFetching(*load);
+    if (bytes) {
+        decodeInBackground(load, *bytes);
+    } else {
+        finish(*load, {});
     }
     fetchWhatFits();
 }

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "desktop/background.h"
+#include "desktop/network/fetcher.h"
 #include "desktop/paint/lru_cache.h"
 #include "host/shell/scheduler.h"
 #include "host/view/picture.h"
 
 namespace kovira::desktop {
-
-class Fetcher;
 
 /// Fetches pictures, decodes them off the UI thread, and keeps the latest used. Loads in flight end with it,
 /// unanswered.
@@ -24,8 +23,9 @@ class Fetcher;
 /// The fetches under way, each counted at the most it may bring, and the fetched bytes that wait for their decoder
 /// together stay within a budget; the loads beyond it wait their turn, in order, before they are fetched.
 ///
-/// A load that no view holds any more leaves its turn, and its bytes are not decoded. Its fetch, once under way, runs
-/// on, counted in the budget until its bytes arrive, for a view may yet ask for them.
+/// A load that no view holds any more is over: it leaves its turn, its fetch is aborted and leaves the budget at once,
+/// and its bytes are not decoded. Views of one address share its load, so one that goes aborts nothing while another
+/// still holds it.
 class PictureCache final : public PictureSource {
 public:
     static constexpr std::size_t DEFAULT_CAPACITY_BYTES = 40UL << 20;
@@ -54,17 +54,20 @@ private:
         }
     };
 
-    /// Held by `loads_` alone, so that a load that leaves it is over.
+    /// Held by `loads_` alone, so that a load that leaves it is over, and its fetch with it.
     struct Load {
         std::string url;
         Scheduler::Work work;
         std::vector<std::weak_ptr<Waiter>> waiters;
+        /// Counted in the budget while it is.
         bool isFetching = false;
+        PendingFetch fetch;
     };
 
     void letGo(const std::weak_ptr<Load>& gone);
     void end(const Load& load);
     void fetchWhatFits();
+    void stopFetching(Load& load);
     void fetched(const std::weak_ptr<Load>& fetchedLoad, const std::optional<QByteArray>& bytes);
     void decodeInBackground(const std::shared_ptr<Load>& load, const QByteArray& bytes);
     void finish(const Load& load, const QImage& image);

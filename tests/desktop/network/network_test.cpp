@@ -1,6 +1,7 @@
 #include "desktop/network/network.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QNetworkProxy>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -62,10 +63,22 @@ protected:
     }
 
     Body fetch(const std::string& address, qint64 mostBytes = Fetcher::MAX_FILE_BYTES) {
-        network->fetchAtMost(address, mostBytes, [this](const std::optional<QByteArray>& bytes) {
+        const PendingFetch held = startFetch(address, mostBytes);
+        return awaitCompletion();
+    }
+
+    PendingFetch startFetch(const std::string& address, qint64 mostBytes = Fetcher::MAX_FILE_BYTES) {
+        return network->fetchAtMost(address, mostBytes, [this](const std::optional<QByteArray>& bytes) {
             completions.push_back(bytes ? Body(bytes->toStdString()) : std::nullopt);
         });
-        return awaitCompletion();
+    }
+
+    void waitUntil(const std::function<bool()>& condition) {
+        QDeadlineTimer deadline(5s);
+        while (!condition() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+        ASSERT_TRUE(condition());
     }
 
     QTemporaryDir folder;
@@ -199,6 +212,69 @@ TEST_F(NetworkTest, FetchesLocalFilesOnlyFromItsOwnFolder) {
 
     answerWith(response(302, "", "Location: file://" + base + "/own-secret\r\n"));
     EXPECT_EQ(fetch(url("/redirect")), std::nullopt);
+}
+
+TEST_F(NetworkTest, AFetchLetGoOfClosesItsConnectionAtOnceAndNeverCallsBack) {
+    // Qt's connections to one server; a request beyond them waits for one to be free.
+    constexpr int CONNECTIONS = 6;
+    int closed = 0;
+    answer = [&closed](QTcpSocket& socket) {
+        // A slow server: the head and a little of the body, and then nothing for a while.
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nxx");
+        QObject::connect(&socket, &QTcpSocket::disconnected, [&closed] { ++closed; });
+    };
+    std::vector<PendingFetch> fetches;
+    for (int fetch = 0; fetch <= CONNECTIONS; ++fetch) {
+        fetches.push_back(startFetch(url("/" + std::to_string(fetch) + ".png")));
+    }
+    waitUntil([&] { return requests.size() == CONNECTIONS; });
+
+    fetches.front().reset();
+    waitUntil([&] { return closed == 1 && requests.size() == CONNECTIONS + 1; });
+    EXPECT_THAT(requests.back(), StartsWith("GET /" + std::to_string(CONNECTIONS) + ".png "));
+    EXPECT_TRUE(scheduler.hasWork());
+
+    fetches.clear();
+    EXPECT_FALSE(scheduler.hasWork());
+    waitUntil([&] { return closed == CONNECTIONS + 1; });
+    scheduler.advance(0);
+    EXPECT_THAT(completions, testing::IsEmpty());
+
+    answerWith(response(200, "pixels"));
+    EXPECT_EQ(fetch(url("/a.png")), "pixels");
+}
+
+TEST_F(NetworkTest, AFetchLetGoOfOnceAnsweredNeverCallsBackEither) {
+    answerWith(response(200, "pixels"));
+    std::ofstream(root / "own/made.mp4") << "frames";
+    for (const std::string& address : {url("/a.png"), root.string() + "/own/made.mp4", std::string("refused")}) {
+        PendingFetch held = startFetch(address);
+        waitUntil([this] { return !scheduler.hasWork(); });
+        held.reset();
+        scheduler.advance(0);
+        EXPECT_THAT(completions, testing::IsEmpty()) << address;
+    }
+}
+
+TEST(FetcherTest, ALimitedFetchOfAFetcherThatCannotStopItDropsItsCompletion) {
+    struct Posting final : Fetcher {
+        explicit Posting(Scheduler& scheduler) : scheduler(scheduler) {}
+        void fetch(const std::string& url, Completion completion) override {
+            scheduler.post([url, completion = std::move(completion)] { completion(QByteArray::fromStdString(url)); });
+        }
+        Scheduler& scheduler;
+    };
+    Scheduler scheduler{0};
+    Posting fetcher(scheduler);
+    std::vector<Body> answers;
+    const auto answer = [&answers](const std::optional<QByteArray>& bytes) {
+        answers.push_back(bytes ? Body(bytes->toStdString()) : std::nullopt);
+    };
+    const PendingFetch within = fetcher.fetchAtMost("four", 4, answer);
+    const PendingFetch beyond = fetcher.fetchAtMost("five!", 4, answer);
+    fetcher.fetchAtMost("let go", 10, answer).reset();
+    scheduler.advance(0);
+    EXPECT_THAT(answers, testing::ElementsAre("four", std::nullopt));
 }
 
 TEST_F(NetworkTest, CancellingDropsTheCompletionsOfRequestsOutOrAnswered) {

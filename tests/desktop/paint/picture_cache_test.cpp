@@ -25,22 +25,31 @@ class PictureCacheTest : public testing::Test, public Fetcher {
 protected:
     static constexpr std::size_t SMALL_PICTURE_BYTES = 10UL * 10 * 4;
 
-    void fetch(const std::string& url, Completion completion) override {
+    void fetch(const std::string& url, Completion /*completion*/) override {
+        ADD_FAILURE() << url << " without a limit";
+    }
+
+    PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Completion completion) override {
         ++fetches;
+        // Empty once answered or aborted.
+        auto answer = std::make_shared<Completion>(std::move(completion));
         if (isHolding) {
-            fetching.emplace_back(url, std::move(completion));
-            return;
+            fetching.push_back({url, answer});
+        } else {
+            const bool isThere = files.contains(url) && files.at(url).size() <= mostBytes;
+            answerLater(answer, isThere ? std::optional(files.at(url)) : std::nullopt);
         }
-        const auto bytes = files.contains(url) ? std::optional(files.at(url)) : std::nullopt;
-        scheduler.post([bytes, completion = std::move(completion)] { completion(bytes); });
+        return PendingFetch([this, url, answer] {
+            std::erase_if(fetching, [&answer](const Held& held) { return held.answer == answer; });
+            if (std::exchange(*answer, {})) aborted.push_back(url);
+        });
     }
 
     /// Answers the fetch held longest, with that file.
     void release(const QByteArray& bytes) {
         ASSERT_FALSE(fetching.empty());
-        auto [url, completion] = std::move(fetching.front());
+        answerLater(fetching.front().answer, bytes);
         fetching.erase(fetching.begin());
-        scheduler.post([bytes, completion = std::move(completion)] { completion(bytes); });
     }
 
     /// Lets the decoders and the scheduler run until the condition holds.
@@ -74,12 +83,25 @@ protected:
         return size;
     }
 
+    struct Held {
+        std::string url;
+        std::shared_ptr<Completion> answer;
+    };
+
     std::map<std::string, QByteArray> files;
     int fetches = 0;
     bool isHolding = false;
-    std::vector<std::pair<std::string, Completion>> fetching;
+    std::vector<Held> fetching;
+    std::vector<std::string> aborted;
     Scheduler scheduler{0};
     std::unique_ptr<PictureCache> cache = std::make_unique<PictureCache>(*this, scheduler, 2 * SMALL_PICTURE_BYTES);
+
+private:
+    void answerLater(const std::shared_ptr<Completion>& answer, std::optional<QByteArray> bytes) {
+        scheduler.post([answer, bytes = std::move(bytes)] {
+            if (*answer) std::exchange(*answer, {})(bytes);
+        });
+    }
 };
 
 TEST_F(PictureCacheTest, DecodesWhatIsSoundAndRefusesTheRest) {
@@ -127,12 +149,12 @@ TEST_F(PictureCacheTest, FetchesWithinABudgetInOrder) {
         held.push_back(cache->load(std::to_string(load), [&](const auto& picture) { answers += picture != nullptr; }));
     }
     EXPECT_EQ(fetches, AT_ONCE);
-    EXPECT_EQ(fetching.front().first, "0");
+    EXPECT_EQ(fetching.front().url, "0");
 
     release(encoded({10, 10}));
     runUntil([&] { return answers == 1; });
     EXPECT_EQ(fetches, AT_ONCE + 1);
-    EXPECT_EQ(fetching.back().first, std::to_string(AT_ONCE));
+    EXPECT_EQ(fetching.back().url, std::to_string(AT_ONCE));
     while (!fetching.empty()) {
         release(encoded({10, 10}));
         scheduler.advance(0);
@@ -141,26 +163,44 @@ TEST_F(PictureCacheTest, FetchesWithinABudgetInOrder) {
     EXPECT_EQ(fetches, LOADS);
 }
 
-TEST_F(PictureCacheTest, NeitherFetchesNorDecodesWhatNoViewHolds) {
+TEST_F(PictureCacheTest, AbortsTheFetchesThatNoViewHoldsAndFetchesTheNextAtOnce) {
     constexpr auto AT_ONCE = PictureCache::BYTES_IN_FLIGHT / PictureCache::MOST_PICTURE_BYTES;
     constexpr int LOADS = AT_ONCE + 3;
     isHolding = true;
     std::vector<std::string> answered;
     std::vector<PictureLoad> held;
-    for (int load = 0; load < LOADS; ++load) {
-        const std::string url = std::to_string(load);
-        held.push_back(cache->load(url, [&answered, url](const auto&) { answered.push_back(url); }));
-    }
-    // Scrolled past all but the last.
-    for (int load = 0; load < LOADS - 1; ++load) {
+    const auto loadAll = [&](int from, int to) {
+        for (int load = from; load < to; ++load) {
+            const std::string url = std::to_string(load);
+            held.push_back(cache->load(url, [&answered, url](const auto&) { answered.push_back(url); }));
+        }
+    };
+    loadAll(0, LOADS);
+    EXPECT_EQ(fetches, AT_ONCE);
+
+    held[0].reset();
+    EXPECT_THAT(aborted, testing::ElementsAre("0"));
+    EXPECT_EQ(fetches, AT_ONCE + 1);
+    EXPECT_EQ(fetching.back().url, std::to_string(AT_ONCE));
+
+    // Scrolled past all but the last. One that waits its turn is never fetched.
+    held[LOADS - 2].reset();
+    for (int load = 1; load < LOADS - 1; ++load) {
         held[load].reset();
     }
-    while (!fetching.empty()) {
-        release(encoded({10, 10}));
-        scheduler.advance(0);
-    }
+    EXPECT_EQ(fetches, LOADS - 1);
+    EXPECT_EQ(aborted.size(), LOADS - 2);
+    ASSERT_EQ(fetching.size(), 1);
+    EXPECT_EQ(fetching.front().url, std::to_string(LOADS - 1));
+
+    // What the aborted fetches held of the budget is free.
+    loadAll(LOADS, LOADS + AT_ONCE);
+    EXPECT_EQ(fetches, LOADS - 1 + AT_ONCE - 1);
+    EXPECT_EQ(fetching.back().url, std::to_string(LOADS + AT_ONCE - 2));
+
+    held.resize(LOADS);
+    release(encoded({10, 10}));
     settle();
-    EXPECT_EQ(fetches, AT_ONCE + 1);
     EXPECT_THAT(answered, testing::ElementsAre(std::to_string(LOADS - 1)));
     EXPECT_EQ(cache->sizeInBytes(), SMALL_PICTURE_BYTES);
     EXPECT_FALSE(scheduler.hasWork());
@@ -180,9 +220,9 @@ TEST_F(PictureCacheTest, AnswersTheViewsThatStillWait) {
     release(encoded({10, 10}));
     runUntil([&] { return !answered.empty(); });
     EXPECT_THAT(answered, testing::ElementsAre("stays"));
+    EXPECT_THAT(aborted, testing::IsEmpty());
 
-    // Asked again after letting go: while its bytes are on their way, the fetch under way serves; once they are
-    // decoding, that load is over, and the next fetches afresh.
+    // Asked again after letting go, whether its bytes were on their way or decoding, it is fetched afresh.
     for (const bool isDecoding : {false, true}) {
         const std::string url = isDecoding ? "decoding" : "fetching";
         const int fetchesBefore = fetches;
@@ -193,10 +233,11 @@ TEST_F(PictureCacheTest, AnswersTheViewsThatStillWait) {
         }
         first.reset();
         const PictureLoad again = cache->load(url, answerAs(url));
-        EXPECT_EQ(fetches - fetchesBefore, isDecoding ? 2 : 1) << url;
+        EXPECT_EQ(fetches - fetchesBefore, 2) << url;
         release(encoded({10, 10}));
         runUntil([&] { return answered.back() == url; });
     }
+    EXPECT_THAT(aborted, testing::ElementsAre("fetching"));
 
     // Let go of a picture at hand before its answer runs.
     PictureLoad atHand = cache->load("decoding", unexpected);
@@ -221,6 +262,7 @@ TEST_F(PictureCacheTest, CanEndWithLoadsInFlight) {
     scheduler.advance(0);
     const PictureLoad inFlight = cache->load("fetching", unexpected);
     cache.reset();
+    EXPECT_THAT(aborted, testing::ElementsAre("fetching"));
     EXPECT_FALSE(scheduler.hasWork());
     settle();
 }

@@ -1,6 +1,6 @@
+#include <set>
 #include <string>
 
-#include "desktop/paint/picture_cache.h"
 #include "host/list/list.h"
 #include "host/shell/context.h"
 #include "host/view/image.h"
@@ -27,7 +27,7 @@ private:
 
 using PicturesInLists = PageTest;
 
-TEST_F(PicturesInLists, AreFetchedAndDecodedOnlyForTheRowsLeftInView) {
+TEST_F(PicturesInLists, AreFetchedInFullAndDecodedOnlyForTheRowsLeftInView) {
     Context& context = openBlankPage();
     context.window().add(List()
                              .rowCount([] { return ROWS; })
@@ -42,12 +42,15 @@ TEST_F(PicturesInLists, AreFetchedAndDecodedOnlyForTheRowsLeftInView) {
     scroll(ROWS * ROW_HEIGHT);
     const auto lastScreen = pictures();
     ASSERT_THAT(lastScreen, Contains(fileOf(ROWS)));
-    for (const std::string& file : lastScreen) {
-        EXPECT_THAT(server.fetched(), Contains("/" + file));
+    // Each row on the way began to fetch its picture while the budget allowed, and aborted that as it went on.
+    std::set<std::string> shown;
+    for (const auto& screen : {firstScreen, lastScreen}) {
+        for (const std::string& file : screen) {
+            shown.insert("/" + file);
+        }
     }
-    // The fetches under way when their rows went on, but their bytes went undecoded.
-    constexpr auto AT_ONCE = desktop::PictureCache::BYTES_IN_FLIGHT / desktop::PictureCache::MOST_PICTURE_BYTES;
-    EXPECT_LE(server.fetched().size(), firstScreen.size() + lastScreen.size() + AT_ONCE);
+    EXPECT_EQ(server.delivered(), shown);
+    EXPECT_GT(server.abortedFetches(), 0);
     EXPECT_EQ(native().options().cacheSize() * firstScreen.size(),
               bytesOfFirstScreen * (firstScreen.size() + lastScreen.size()));
 }
