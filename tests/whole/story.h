@@ -18,12 +18,10 @@ public:
     using PageTest::called;
     using PageTest::hold;
     using PageTest::isClosed;
-    using PageTest::isLoading;
     using PageTest::leaveAndReturn;
     using PageTest::open;
     using PageTest::opened;
     using PageTest::openRoute;
-    using PageTest::pictures;
     using PageTest::post;
     using PageTest::posted;
     using PageTest::pressReturn;
