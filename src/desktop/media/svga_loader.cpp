@@ -25,14 +25,10 @@ SvgaLoader::SvgaLoader(Fetcher& fetcher, Scheduler& scheduler, std::size_t mostK
 void SvgaLoader::load(const std::string& url, Media::MovieCompletion completion) {
     if (const auto found = std::ranges::find(kept_, url, &Kept::first); found != kept_.end()) {
         kept_.splice(kept_.begin(), kept_, found);
-        scheduler_.post([completion = std::move(completion), movie = found->second] { completion(movie); });
-        return;
+        return reply(std::move(completion), found->second);
     }
     if (const auto held = held_.find(url); held != held_.end()) {
-        if (auto movie = held->second.lock()) {
-            scheduler_.post([completion = std::move(completion), movie = std::move(movie)] { completion(movie); });
-            return;
-        }
+        if (auto movie = held->second.lock()) return reply(std::move(completion), std::move(movie));
         held_.erase(held);
     }
     auto [loading, isFirst] = loadings_.try_emplace(url);
@@ -65,8 +61,12 @@ void SvgaLoader::decodeInBackground(const std::string& url, const QByteArray& by
 void SvgaLoader::answer(const std::string& url, const std::shared_ptr<const SvgaMovie>& movie) {
     auto finished = loadings_.extract(url);
     for (auto& completion : finished.mapped().completions) {
-        scheduler_.post([completion = std::move(completion), movie] { completion(movie); });
+        reply(std::move(completion), movie);
     }
+}
+
+void SvgaLoader::reply(Media::MovieCompletion completion, std::shared_ptr<const SvgaMovie> movie) {
+    scheduler_.post([completion = std::move(completion), movie = std::move(movie)] { completion(movie); });
 }
 
 void SvgaLoader::keep(const std::string& url, const std::shared_ptr<const SvgaMovie>& movie) {

@@ -39,6 +39,8 @@ private:
     void decodeInBackground(const std::string& url, const QByteArray& bytes);
     void answer(const std::string& url, const std::shared_ptr<const SvgaMovie>& movie);
     void keep(const std::string& url, const std::shared_ptr<const SvgaMovie>& movie);
+    /// Hands the movie over on the scheduler, never from within `load`.
+    void reply(Media::MovieCompletion completion, std::shared_ptr<const SvgaMovie> movie);
 
     Fetcher& fetcher_;
     Scheduler& scheduler_;
