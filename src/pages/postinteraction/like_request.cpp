@@ -15,10 +15,10 @@ void LikeRequest::post(std::function<void(const Result&)> callback) {
         // Released first, so that the callback may ask for the next page at once.
         isInFlight_ = false;
         const std::int64_t code = result.response.integer("errcode", Reply::NO_CODE);
-        if (result.success && code == 0) return callback({code, result.data()});
+        if (result.success && code == 0) return callback({code, result.success, result.data()});
         // A call without an answer has no reply, and so no message of its own.
         context_.toast().show(result.response.text("errmsg", NETWORK_ERROR));
-        callback({code, std::nullopt});
+        callback({code, result.success, std::nullopt});
     });
 }
 

@@ -14,6 +14,8 @@ class LikeRequest {
 public:
     struct Result {
         std::int64_t code;
+        /// The HTTP client's own success flag, which reads `ec` before `errcode`; the data needs `errcode` 0 as well.
+        bool success;
         /// Absent after a failure, whose message has been shown.
         std::optional<Map> data;
     };

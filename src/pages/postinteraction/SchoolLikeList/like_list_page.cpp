@@ -6,9 +6,7 @@
 namespace kovira::postinteraction::schoollikelist {
 namespace {
 
-constexpr const char* LIKE_LIST_URL = "/ext2/kovira/feed/like/listV2";
 constexpr const char* PAGE_SOURCE = "school";
-constexpr int COUNT = 20;
 /// So many rows at the end ask for the next page.
 constexpr int THRESHOLD = 4;
 
@@ -21,6 +19,9 @@ public:
 };
 
 }  // namespace
+
+LikeListPage::LikeListPage(Context& context, std::string_view feedId)
+    : context_(context), request_(context, "/ext2/kovira/feed/like/listV2", feedId, PAGE_SOURCE) {}
 
 void LikeListPage::onCreate() {
     initView();
@@ -48,21 +49,10 @@ void LikeListPage::initView() {
 }
 
 void LikeListPage::doRequest(RequestMode mode) {
-    if (requestMode_ != RequestMode::None) return;
-    requestMode_ = mode;
-    const Map params{{"transmit", transmit_}, {"count", COUNT}, {"feedId", feedId_}, {"pageSource", PAGE_SOURCE}};
-    // A call without an answer brings no response, and so fails with the fallback message like a refusal.
-    httpClient_.post(LIKE_LIST_URL, params, [this, mode](const HttpResult& result) {
-        const std::int64_t code = result.response.integer("errcode", Reply::NO_CODE);
-        bool asksAtOnce = false;
-        if (code == 0 && result.success) {
-            asksAtOnce = handleResponse(mode, result.data());
-        } else {
-            context_.toast().show(result.response.text("errmsg", NETWORK_ERROR));
-        }
+    request_.post([this, mode](const LikeRequest::Result& result) {
+        const bool asksAtOnce = result.data && handleResponse(mode, *result.data);
         emptyView_.hidden(!likeList_.empty());
-        requestMode_ = RequestMode::None;
-        nuv::println(Map{{"code", code},
+        nuv::println(Map{{"code", result.code},
                          {"size", likeList_.size()},
                          {"success", result.success},
                          {"mode", mode == RequestMode::Refresh ? "mode_refresh" : "mode_loadmore"}});
@@ -74,14 +64,14 @@ bool LikeListPage::handleResponse(RequestMode mode, const Map& data) {
     if (mode == RequestMode::Refresh) title_.text("点赞 " + std::to_string(data.integer("total")));
 
     const Map page = data.map("schoolmate");
-    transmit_ = page.text("transmit");
+    request_.advance(page);
     const Array likes = page.array("data");
     // A reload would have the rows in view ask again, which a page without rows leaves to the paging rule.
     if (!likes.empty()) {
         likeList_.addAll(likes);
         listView_.reload();
     }
-    return paging_.askAtOnceAfter(page.integer("remain") == 1, !likes.empty());
+    return paging_.askAtOnceAfter(request_.hasMore(), !likes.empty());
 }
 
 }  // namespace kovira::postinteraction::schoollikelist

@@ -2,6 +2,7 @@
 
 #include "pages/common/empty_state.h"
 #include "pages/common/paging.h"
+#include "pages/postinteraction/like_request.h"
 #include "pages/postinteraction/like_views.h"
 
 namespace kovira::postinteraction::schoollikelist {
@@ -9,24 +10,18 @@ namespace kovira::postinteraction::schoollikelist {
 /// The users who liked one post of the school feed, twenty at a time.
 class LikeListPage {
 public:
-    LikeListPage(Context& context, std::string_view feedId) : context_(context), feedId_(feedId) {}
+    LikeListPage(Context& context, std::string_view feedId);
 
     void onCreate();
 
 private:
-    /// Which page of likes is in flight, if any.
-    enum class RequestMode { None, Refresh, LoadMore };
-
     void initView();
     void doRequest(RequestMode mode);
     /// Tells whether to ask for the next page at once.
     bool handleResponse(RequestMode mode, const Map& data);
 
     Context& context_;
-    HttpClient httpClient_{context_};
-    std::string feedId_;
-    std::string transmit_;
-    RequestMode requestMode_ = RequestMode::None;
+    LikeRequest request_;
     Paging paging_{/*hasMore=*/false};
     Array likeList_;
 
