@@ -68,6 +68,13 @@ struct Network::Request : std::enable_shared_from_this<Request> {
     std::unique_ptr<OneShotBody> body;
     std::unique_ptr<QNetworkReply> reply;
     QByteArray received;
+
+    /// Closes the connection, if any, without a word to `listener` of how it ends.
+    void close(const QObject* listener) const {
+        if (!reply) return;
+        reply->disconnect(listener);
+        reply->abort();
+    }
 };
 
 Network::Network(Scheduler& scheduler, Options options)
@@ -126,10 +133,7 @@ void Network::abort(const std::weak_ptr<Request>& aborted) {
     // Not found once its completion has begun to run.
     if (!request || !requests_.erase(request)) return;
     request->work.reset();
-    if (request->reply) {
-        request->reply->disconnect(manager_.get());
-        request->reply->abort();
-    }
+    request->close(manager_.get());
     // What the completion held goes only now, when the request is no longer counted, and may start another as it goes.
 }
 
@@ -137,9 +141,7 @@ void Network::cancelAll() {
     // What a dropped completion held may start another request as it goes.
     while (!requests_.empty()) {
         for (const auto& request : std::exchange(requests_, {})) {
-            if (!request->reply) continue;
-            request->reply->disconnect(manager_.get());
-            request->reply->abort();
+            request->close(manager_.get());
         }
     }
 }
