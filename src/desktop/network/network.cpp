@@ -105,8 +105,8 @@ void Network::fetch(const std::string& url, Fetcher::Completion completion) {
 
 PendingFetch Network::fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) {
     // The request lives no longer than the network, so a hold that outlives it finds nothing to abort.
-    return PendingFetch(
-        [this, request = get(url, mostBytes, std::move(completion)).weak_from_this()] { abort(request); });
+    Request& request = get(url, std::min(mostBytes, MAX_FILE_BYTES), std::move(completion));
+    return PendingFetch([this, weak = request.weak_from_this()] { abort(weak); });
 }
 
 Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) {
@@ -120,10 +120,10 @@ Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher
         QNetworkReply* reply = manager_->get(get);
         // On real time, which off screen too goes on while a request is out.
         QTimer::singleShot(options_.fetchDeadline, reply, &QNetworkReply::abort);
-        receive(request, reply, std::min(mostBytes, MAX_FILE_BYTES), succeeded);
+        receive(request, reply, mostBytes, succeeded);
     } else {
         const auto path = fileInside(options_.ownFolder, address);
-        finish(request, path ? readFile(*path, std::min(mostBytes, MAX_FILE_BYTES)) : std::nullopt);
+        finish(request, path ? readFile(*path, mostBytes) : std::nullopt);
     }
     return request;
 }
