@@ -68,6 +68,13 @@ struct Network::Request : std::enable_shared_from_this<Request> {
     std::unique_ptr<OneShotBody> body;
     std::unique_ptr<QNetworkReply> reply;
     QByteArray received;
+
+    /// Closes the connection, if any, without a word to `listener` of how it ends.
+    void close(const QObject* listener) const {
+        if (!reply) return;
+        reply->disconnect(listener);
+        reply->abort();
+    }
 };
 
 Network::Network(Scheduler& scheduler, Options options)
@@ -98,8 +105,8 @@ void Network::fetch(const std::string& url, Fetcher::Completion completion) {
 
 PendingFetch Network::fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) {
     // The request lives no longer than the network, so a hold that outlives it finds nothing to abort.
-    return PendingFetch(
-        [this, request = get(url, mostBytes, std::move(completion)).weak_from_this()] { abort(request); });
+    Request& request = get(url, std::min(mostBytes, MAX_FILE_BYTES), std::move(completion));
+    return PendingFetch([this, weak = request.weak_from_this()] { abort(weak); });
 }
 
 Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) {
@@ -113,10 +120,10 @@ Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher
         QNetworkReply* reply = manager_->get(get);
         // On real time, which off screen too goes on while a request is out.
         QTimer::singleShot(options_.fetchDeadline, reply, &QNetworkReply::abort);
-        receive(request, reply, std::min(mostBytes, MAX_FILE_BYTES), succeeded);
+        receive(request, reply, mostBytes, succeeded);
     } else {
         const auto path = fileInside(options_.ownFolder, address);
-        finish(request, path ? readFile(*path, std::min(mostBytes, MAX_FILE_BYTES)) : std::nullopt);
+        finish(request, path ? readFile(*path, mostBytes) : std::nullopt);
     }
     return request;
 }
@@ -126,10 +133,7 @@ void Network::abort(const std::weak_ptr<Request>& aborted) {
     // Not found once its completion has begun to run.
     if (!request || !requests_.erase(request)) return;
     request->work.reset();
-    if (request->reply) {
-        request->reply->disconnect(manager_.get());
-        request->reply->abort();
-    }
+    request->close(manager_.get());
     // What the completion held goes only now, when the request is no longer counted, and may start another as it goes.
 }
 
@@ -137,9 +141,7 @@ void Network::cancelAll() {
     // What a dropped completion held may start another request as it goes.
     while (!requests_.empty()) {
         for (const auto& request : std::exchange(requests_, {})) {
-            if (!request->reply) continue;
-            request->reply->disconnect(manager_.get());
-            request->reply->abort();
+            request->close(manager_.get());
         }
     }
 }
