@@ -54,7 +54,7 @@ void SearchSchoolPage::build() {
     resetListViewToDefault();
     changeSaveBtn();
 
-    checkCanSave(CheckKind::Silent, [this](const HttpResult& result) {
+    checkCanSave([this](const HttpResult& result) {
         if (result.success) trySelectSchool();
     });
     if (!context_.isIOS()) window.onDestroy([this] { gotoNext(); });
@@ -154,11 +154,8 @@ void SearchSchoolPage::setSaveBtnEnabled(bool isEnabled) {
     saveBtn_.enabled(isEnabled).background(isEnabled ? ACCENT : OUTLINE).color(isEnabled ? BLACK : TEXT_DISABLED);
 }
 
-void SearchSchoolPage::checkCanSave(CheckKind kind, HttpClient::Completion then) {
-    const bool isBlocking = kind == CheckKind::FromSaveButton;
-    if (isBlocking) context_.toast().showLoading();
-    auto end = [this, isBlocking, then = std::move(then)](const HttpResult& result) {
-        if (isBlocking) context_.toast().endLoading();
+void SearchSchoolPage::checkCanSave(HttpClient::Completion then) {
+    auto end = [this, then = std::move(then)](const HttpResult& result) {
         if (result.success) {
             const Map data = result.data();
             check_ = Check{data.integer("next") == 1, data.integer("canEmpty") == 1, data.text("msg")};
@@ -175,7 +172,9 @@ void SearchSchoolPage::trySelectSchool() {
 
 void SearchSchoolPage::didClickSave() {
     if (check_) return trySave(*check_);
-    checkCanSave(CheckKind::FromSaveButton, [this](const HttpResult& result) {
+    context_.toast().showLoading();
+    checkCanSave([this](const HttpResult& result) {
+        context_.toast().endLoading();
         if (!result.success) return context_.toast().show(failureMessage(result));
         trySave(*check_);
     });

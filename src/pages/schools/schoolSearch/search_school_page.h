@@ -48,10 +48,8 @@ private:
     void setSaveBtnEnabled(bool isEnabled);
 
     // Saving.
-    /// The check at build is silent; the save button's runs under the loading indicator.
-    enum class CheckKind { Silent, FromSaveButton };
     /// Calls back however the check ended, a call without an answer too.
-    void checkCanSave(CheckKind kind, HttpClient::Completion then);
+    void checkCanSave(HttpClient::Completion then);
     void trySelectSchool();
     void didClickSave();
     void trySave(const Check& check);

@@ -20,10 +20,11 @@ void NotifyReqResDataModel::request(const std::string& groupId, const std::strin
     if (std::exchange(isRequesting_, true)) return;
     UPDATE_SETTING.post(context_, {{"groupId", groupId}, {"notifyType", mode}},
                         [this, groupId, mode, onSuccess](bool success, const std::string& message) {
-                            context_.toast().show(message);
-                            if (success) updateNotifyType(groupId, mode);
                             isRequesting_ = false;
-                            if (success) onSuccess();
+                            context_.toast().show(message);
+                            if (!success) return;
+                            updateNotifyType(groupId, mode);
+                            onSuccess();
                         });
 }
 
