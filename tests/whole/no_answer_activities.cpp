@@ -72,6 +72,14 @@ Story::Steps toldOfOnce() {
     return [](Story& story) { EXPECT_THAT(story.toasts(), ElementsAre(NETWORK_ERROR)); };
 }
 
+/// Told of, and `absent`, which only an answer would bring, is not shown.
+Story::Steps toldOfWithout(std::string absent) {
+    return [absent = std::move(absent)](Story& story) {
+        toldOfOnce()(story);
+        EXPECT_FALSE(story.shows(absent));
+    };
+}
+
 /// Told of, and the page stays as it was with `stillShown` in view: nothing opens, closes or is recorded as done.
 Story::Steps toldOfAndStaying(std::string stillShown) {
     return [stillShown = std::move(stillShown)](Story& story) {
@@ -145,11 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "Home",
              .path = "/ext2/kovira/prop/activity/home",
              .steps = openingPropsAt("start"),
-             .failure =
-                 [](Story& story) {
-                     toldOfOnce()(story);
-                     EXPECT_FALSE(story.shows("就用它"));
-                 }},
+             .failure = toldOfWithout("就用它")},
         Call{.name = "Redraw",
              .path = "/ext2/kovira/prop/activity/home",
              .steps = openingTheDrawnProp(),
@@ -171,11 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
              .steps = openingPropsHome(3, {{"friendList", Array{Map{{"userId", "u2"}, {"userName", "同学2"}}}}}),
              .act = tapBeside("同学2", "求助"),
              .again = tapBeside("同学2", "求助"),
-             .failure =
-                 [](Story& story) {
-                     toldOfOnce()(story);
-                     EXPECT_FALSE(story.shows("已求助"));
-                 }},
+             .failure = toldOfWithout("已求助")},
         Call{.name = "FriendsToCastOn",
              .path = FRIEND_LIST,
              .steps = openingPropsAt("chooseFriend"),
@@ -334,11 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Story& story) {
                      story.post("CUSTOMTEXT_INFORMATION_UPDATE_TEXT", Map{{"text", "花"}});
                  },
-             .failure =
-                 [](Story& story) {
-                     toldOfOnce()(story);
-                     EXPECT_FALSE(story.shows("花"));
-                 }},
+             .failure = toldOfWithout("花")},
         Call{.name = "Publish",
              .path = "/ext2/kovira/guaguale/activity/createCard",
              .steps = opening("scrapingactivity/makeIndexNuv"),
