@@ -59,6 +59,19 @@ Story::Steps namingThePet() {
     };
 }
 
+/// Casts the selected prop onto the post, and waits out the video's upload, after which the post is updated.
+Story::Steps castingOntoThePost() {
+    return [](Story& story) {
+        story.tap("用A");
+        story.wait(1);
+    };
+}
+
+/// The prize editor hands back a prize of the user's own.
+Story::Steps enteringACustomPrize() {
+    return [](Story& story) { story.post("CUSTOMTEXT_INFORMATION_UPDATE_TEXT", Map{{"text", "花"}}); };
+}
+
 /// The first edition's drawn prop, after its draw animation.
 Story::Steps openingTheDrawnProp() {
     return [](Story& story) {
@@ -247,16 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "CastOntoThePost",
              .path = "/ext2/kovira/prop/activity/v2/updateFeed",
              .steps = openingCatalogue("2"),
-             .act =
-                 [](Story& story) {
-                     story.tap("用A");
-                     story.wait(1);
-                 },
-             .again =
-                 [](Story& story) {
-                     story.tap("用A");
-                     story.wait(1);
-                 },
+             .act = castingOntoThePost(),
+             .again = castingOntoThePost(),
              .failure =
                  [](Story& story) {
                      toldOfAndStaying("用A")(story);
@@ -326,14 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "CheckACustomPrize",
              .path = "/ext2/kovira/guaguale/activity/predictCheck",
              .steps = opening("scrapingactivity/makeIndexNuv"),
-             .act =
-                 [](Story& story) {
-                     story.post("CUSTOMTEXT_INFORMATION_UPDATE_TEXT", Map{{"text", "花"}});
-                 },
-             .again =
-                 [](Story& story) {
-                     story.post("CUSTOMTEXT_INFORMATION_UPDATE_TEXT", Map{{"text", "花"}});
-                 },
+             .act = enteringACustomPrize(),
+             .again = enteringACustomPrize(),
              .failure = toldOfWithout("花")},
         Call{.name = "Publish",
              .path = "/ext2/kovira/guaguale/activity/createCard",
