@@ -59,6 +59,19 @@ Story::Steps namingThePet() {
     };
 }
 
+/// Casts the selected prop onto the post, and waits out the video's upload, after which the post is updated.
+Story::Steps castingOntoThePost() {
+    return [](Story& story) {
+        story.tap("用A");
+        story.wait(1);
+    };
+}
+
+/// The prize editor hands back a prize of the user's own.
+Story::Steps enteringACustomPrize() {
+    return [](Story& story) { story.post("CUSTOMTEXT_INFORMATION_UPDATE_TEXT", Map{{"text", "花"}}); };
+}
+
 /// The first edition's drawn prop, after its draw animation.
 Story::Steps openingTheDrawnProp() {
     return [](Story& story) {
@@ -70,6 +83,14 @@ Story::Steps openingTheDrawnProp() {
 /// What a call without an answer shows when all that its page does is tell of it.
 Story::Steps toldOfOnce() {
     return [](Story& story) { EXPECT_THAT(story.toasts(), ElementsAre(NETWORK_ERROR)); };
+}
+
+/// Told of, and `absent`, which only an answer would bring, is not shown.
+Story::Steps toldOfWithout(std::string absent) {
+    return [absent = std::move(absent)](Story& story) {
+        toldOfOnce()(story);
+        EXPECT_FALSE(story.shows(absent));
+    };
 }
 
 /// Told of, and the page stays as it was with `stillShown` in view: nothing opens, closes or is recorded as done.
@@ -145,11 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "Home",
              .path = "/ext2/kovira/prop/activity/home",
              .steps = openingPropsAt("start"),
-             .failure =
-                 [](Story& story) {
-                     toldOfOnce()(story);
-                     EXPECT_FALSE(story.shows("就用它"));
-                 }},
+             .failure = toldOfWithout("就用它")},
         Call{.name = "Redraw",
              .path = "/ext2/kovira/prop/activity/home",
              .steps = openingTheDrawnProp(),
@@ -171,11 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
              .steps = openingPropsHome(3, {{"friendList", Array{Map{{"userId", "u2"}, {"userName", "同学2"}}}}}),
              .act = tapBeside("同学2", "求助"),
              .again = tapBeside("同学2", "求助"),
-             .failure =
-                 [](Story& story) {
-                     toldOfOnce()(story);
-                     EXPECT_FALSE(story.shows("已求助"));
-                 }},
+             .failure = toldOfWithout("已求助")},
         Call{.name = "FriendsToCastOn",
              .path = FRIEND_LIST,
              .steps = openingPropsAt("chooseFriend"),
@@ -247,16 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "CastOntoThePost",
              .path = "/ext2/kovira/prop/activity/v2/updateFeed",
              .steps = openingCatalogue("2"),
-             .act =
-                 [](Story& story) {
-                     story.tap("用A");
-                     story.wait(1);
-                 },
-             .again =
-                 [](Story& story) {
-                     story.tap("用A");
-                     story.wait(1);
-                 },
+             .act = castingOntoThePost(),
+             .again = castingOntoThePost(),
              .failure =
                  [](Story& story) {
                      toldOfAndStaying("用A")(story);
@@ -326,19 +331,9 @@ INSTANTIATE_TEST_SUITE_P(
         Call{.name = "CheckACustomPrize",
              .path = "/ext2/kovira/guaguale/activity/predictCheck",
              .steps = opening("scrapingactivity/makeIndexNuv"),
-             .act =
-                 [](Story& story) {
-                     story.post("CUSTOMTEXT_INFORMATION_UPDATE_TEXT", Map{{"text", "花"}});
-                 },
-             .again =
-                 [](Story& story) {
-                     story.post("CUSTOMTEXT_INFORMATION_UPDATE_TEXT", Map{{"text", "花"}});
-                 },
-             .failure =
-                 [](Story& story) {
-                     toldOfOnce()(story);
-                     EXPECT_FALSE(story.shows("花"));
-                 }},
+             .act = enteringACustomPrize(),
+             .again = enteringACustomPrize(),
+             .failure = toldOfWithout("花")},
         Call{.name = "Publish",
              .path = "/ext2/kovira/guaguale/activity/createCard",
              .steps = opening("scrapingactivity/makeIndexNuv"),

@@ -1,6 +1,5 @@
 // The activities' paged lists: the scratchers of a scratch card's prize, and the posts that may enter the contest.
 
-#include "pages/common/paging.h"
 #include "whole/paging.h"
 
 namespace kovira {
