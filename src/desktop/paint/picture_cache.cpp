@@ -8,6 +8,7 @@
 
 #include "desktop/network/fetcher.h"
 #include "desktop/paint/decoded_picture.h"
+#include "desktop/paint/jpeg_scans.h"
 
 namespace kovira::desktop {
 namespace {
@@ -21,7 +22,12 @@ QImage decode(QByteArray bytes) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    if (!QByteArrayList{"png", "jpeg", "webp"}.contains(reader.format())) return {};
+    const QByteArray format = reader.format();
+    if (!QByteArrayList{"png", "jpeg", "webp"}.contains(format)) return {};
+    if (format == "jpeg") {
+        const auto scans = countJpegScans(bytes, PictureCache::MOST_JPEG_SCANS);
+        if (!scans || *scans > PictureCache::MOST_JPEG_SCANS) return {};
+    }
 
     const QSize size = reader.size();
     if (size.isEmpty() || qint64{size.width()} * size.height() > MOST_PIXELS) return {};

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/network/fetcher.h"
+#include "desktop/paint/crafted_jpegs.h"
 
 namespace kovira::desktop {
 namespace {
@@ -121,6 +122,17 @@ TEST_F(PictureCacheTest, DecodesWhatIsSoundAndRefusesTheRest) {
     for (const char* url : {"huge", "cut", "bmp", "text", "empty", "missing"}) {
         EXPECT_EQ(load(url), std::nullopt) << url;
     }
+}
+
+TEST_F(PictureCacheTest, RefusesAJpegOfMoreScansThanARealOneHas) {
+    files = {{"progressive", crafted::noiseJpeg({64, 48}, QImage::Format_RGB32, true)},
+             {"most", crafted::scanBomb(2000, PictureCache::MOST_JPEG_SCANS)},
+             {"more", crafted::scanBomb(2000, PictureCache::MOST_JPEG_SCANS + 1)},
+             {"bomb", crafted::scanBomb(2000, 300)}};
+    EXPECT_EQ(load("progressive"), (Size{64, 48}));
+    EXPECT_EQ(load("most"), (Size{2000, 2000}));
+    EXPECT_EQ(load("more"), std::nullopt);
+    EXPECT_EQ(load("bomb"), std::nullopt);
 }
 
 TEST_F(PictureCacheTest, JoinsLoadsAndDropsTheLongestUnused) {
