@@ -118,7 +118,7 @@ void ScriptedServer::fetch(const std::string& url, Fetcher::Completion completio
 }
 
 desktop::PendingFetch ScriptedServer::fetchAtMost(const std::string& url, qint64 mostBytes,
-                                                  Fetcher::Completion completion) {
+                                                  Fetcher::Completion completion, Fetcher::Progress /*progress*/) {
     const std::string path = pathOf(url);
     fetched_.insert(path);
     std::optional<QByteArray> bytes = bytesOf(url);

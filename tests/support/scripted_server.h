@@ -76,8 +76,10 @@ public:
 
     void post(const std::string& url, std::string body, HttpTransport::Completion completion) override;
     void fetch(const std::string& url, Fetcher::Completion completion) override;
+    /// Brings the bytes all at once, and so tells no progress.
     [[nodiscard]] desktop::PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes,
-                                                    Fetcher::Completion completion) override;
+                                                    Fetcher::Completion completion,
+                                                    Fetcher::Progress /*progress*/) override;
 
 private:
     struct Waiting {

@@ -41,6 +41,9 @@ class Fetcher {
 public:
     /// Nothing if the address is refused, or the load fails or is too large.
     using Completion = std::function<void(std::optional<QByteArray> bytes)>;
+    /// Told how many bytes have come so far, each time more come. Answering false ends the fetch, which then fails. It
+    /// must not let go of the fetch.
+    using Progress = std::function<bool(qint64 bytesSoFar)>;
 
     static constexpr qint64 MAX_FILE_BYTES = 64 << 20;
 
@@ -50,8 +53,9 @@ public:
     /// task of the scheduler.
     virtual void fetch(const std::string& url, Completion completion) = 0;
     /// The same, failing on more than `mostBytes`, for as long as the fetch is held. One that can stop reading there,
-    /// or stop a fetch that is let go, does.
-    [[nodiscard]] virtual PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Completion completion) {
+    /// or stop a fetch that is let go, does. One that reads the bytes as they come tells `progress`, if any, of them.
+    [[nodiscard]] virtual PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Completion completion,
+                                                   Progress /*progress*/) {
         auto held = std::make_shared<Completion>(std::move(completion));
         fetch(url, [mostBytes, weak = std::weak_ptr(held)](std::optional<QByteArray> bytes) {
             if (const auto completion = weak.lock()) {

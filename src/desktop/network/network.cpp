@@ -1,6 +1,7 @@
 #include "desktop/network/network.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -54,6 +55,12 @@ bool arrivedWhole(const QNetworkReply& reply) {
     return succeeded(reply) || reply.error() > QNetworkReply::UnknownProxyError;
 }
 
+/// What Qt keeps the connections of apart.
+std::string serverOf(const QUrl& url) {
+    return (url.scheme() + "://" + url.host() + ':' + QString::number(url.port(url.scheme() == "https" ? 443 : 80)))
+        .toStdString();
+}
+
 std::optional<QByteArray> readFile(const std::filesystem::path& path, qint64 mostBytes) {
     QFile file(path);
     if (file.size() > mostBytes || !file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -64,10 +71,19 @@ std::optional<QByteArray> readFile(const std::filesystem::path& path, qint64 mos
 
 struct Network::Request : std::enable_shared_from_this<Request> {
     Fetcher::Completion completion;
+    Fetcher::Progress progress;
     Scheduler::Work work;
     std::unique_ptr<OneShotBody> body;
     std::unique_ptr<QNetworkReply> reply;
     QByteArray received;
+
+    /// A fetch's, from when it is asked for until it has its connection.
+    QNetworkRequest webRequest;
+    qint64 mostBytes = 0;
+    QDeadlineTimer deadline;
+    /// Empty but for a fetch of the web.
+    std::string server;
+    bool isConnected = false;
 
     /// Closes the connection, if any, without a word to `listener` of how it ends.
     void close(const QObject* listener) const {
@@ -100,27 +116,33 @@ void Network::post(const std::string& url, std::string body, HttpTransport::Comp
 }
 
 void Network::fetch(const std::string& url, Fetcher::Completion completion) {
-    get(url, MAX_FILE_BYTES, std::move(completion));
+    get(url, MAX_FILE_BYTES, std::move(completion), {});
 }
 
-PendingFetch Network::fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) {
+PendingFetch Network::fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion,
+                                  Fetcher::Progress progress) {
     // The request lives no longer than the network, so a hold that outlives it finds nothing to abort.
-    Request& request = get(url, std::min(mostBytes, MAX_FILE_BYTES), std::move(completion));
+    Request& request = get(url, std::min(mostBytes, MAX_FILE_BYTES), std::move(completion), std::move(progress));
     return PendingFetch([this, weak = request.weak_from_this()] { abort(weak); });
 }
 
-Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion) {
+Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion,
+                               Fetcher::Progress progress) {
     Request& request = begin(std::move(completion));
     const std::string address =
         url.starts_with(APP_IMAGE_SCHEME) ? options_.appImageBase + url.substr(APP_IMAGE_SCHEME.size()) : url;
 
     if (isWebAddress(address)) {
-        QNetworkRequest get(QString::fromStdString(address));
-        get.setTransferTimeout(static_cast<int>(options_.timeout.count()));
-        QNetworkReply* reply = manager_->get(get);
+        request.progress = std::move(progress);
+        request.webRequest = QNetworkRequest(QString::fromStdString(address));
+        // From when it has its connection.
+        request.webRequest.setTransferTimeout(static_cast<int>(options_.timeout.count()));
+        request.mostBytes = mostBytes;
         // On real time, which off screen too goes on while a request is out.
-        QTimer::singleShot(options_.fetchDeadline, reply, &QNetworkReply::abort);
-        receive(request, reply, mostBytes, succeeded);
+        request.deadline = QDeadlineTimer(options_.fetchDeadline);
+        request.server = serverOf(request.webRequest.url());
+        servers_[request.server].waiting.push_back(request.weak_from_this());
+        connectWhatFits(request.server);
     } else {
         const auto path = fileInside(options_.ownFolder, address);
         finish(request, path ? readFile(*path, mostBytes) : std::nullopt);
@@ -128,18 +150,54 @@ Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher
     return request;
 }
 
+void Network::connectWhatFits(const std::string& name) {
+    const auto found = servers_.find(name);
+    if (found == servers_.end()) return;
+    Server& server = found->second;
+    // Those ahead were asked for earlier, so they end by this one's deadline at the latest, and it never waits longer.
+    while (server.connected < CONNECTIONS_PER_SERVER && !server.waiting.empty()) {
+        const auto request = server.waiting.front().lock();
+        server.waiting.pop_front();
+        if (!request) continue;
+        if (request->deadline.hasExpired()) {
+            finish(*request, std::nullopt);
+            continue;
+        }
+        ++server.connected;
+        request->isConnected = true;
+        QNetworkReply* reply = manager_->get(request->webRequest);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(request->deadline.remainingTimeAsDuration());
+        QTimer::singleShot(left, reply, &QNetworkReply::abort);
+        receive(*request, reply, request->mostBytes, succeeded);
+    }
+    if (server.connected == 0 && server.waiting.empty()) servers_.erase(found);
+}
+
+void Network::freeConnection(Request& request) {
+    if (!std::exchange(request.isConnected, false)) return;
+    --servers_[request.server].connected;
+    connectWhatFits(request.server);
+}
+
 void Network::abort(const std::weak_ptr<Request>& aborted) {
-    const auto request = aborted.lock();
+    auto request = aborted.lock();
     // Not found once its completion has begun to run.
     if (!request || !requests_.erase(request)) return;
     request->work.reset();
     request->close(manager_.get());
+    const bool wasConnected = std::exchange(request->isConnected, false);
+    const std::string server = request->server;
     // What the completion held goes only now, when the request is no longer counted, and may start another as it goes.
+    request.reset();
+    if (wasConnected) --servers_[server].connected;
+    // One that still waited leaves its turn too.
+    if (!server.empty()) connectWhatFits(server);
 }
 
 void Network::cancelAll() {
     // What a dropped completion held may start another request as it goes.
     while (!requests_.empty()) {
+        servers_.clear();
         for (const auto& request : std::exchange(requests_, {})) {
             request->close(manager_.get());
         }
@@ -158,10 +216,12 @@ void Network::receive(Request& request, QNetworkReply* reply, qint64 maxBytes, b
     request.reply.reset(reply);
     QObject::connect(reply, &QNetworkReply::readyRead, manager_.get(), [&request, reply, maxBytes] {
         request.received += reply->read(maxBytes + 1 - request.received.size());
-        if (request.received.size() > maxBytes) reply->abort();
+        const qint64 soFar = request.received.size();
+        if (soFar > maxBytes || (request.progress && !request.progress(soFar))) reply->abort();
     });
     QObject::connect(reply, &QNetworkReply::finished, manager_.get(), [this, &request, reply, maxBytes, isAnswer] {
         reply->disconnect(manager_.get());
+        freeConnection(request);
         const bool isUsable = isAnswer(*reply) && !request.received.isEmpty() && request.received.size() <= maxBytes;
         finish(request, isUsable ? std::optional(std::move(request.received)) : std::nullopt);
     });

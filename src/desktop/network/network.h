@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -20,9 +22,16 @@ class Scheduler;
 namespace kovira::desktop {
 
 /// Carries API requests, pictures and media. The scheduler has work for as long as a request is out.
+///
+/// Fetches from one server wait their turn, in order, for one of its connections, so that none is given up as standing
+/// still while it only waits behind others of that server. A fetch's deadline runs from when it was asked for, the
+/// wait included, so that a server that holds its connections for long holds its own fetches up to their deadline and
+/// none of another server.
 class Network final : public HttpTransport, public Fetcher {
 public:
     static constexpr qint64 MAX_REPLY_BYTES = 8 << 20;
+    /// As many as Qt opens to one server.
+    static constexpr int CONNECTIONS_PER_SERVER = 6;
 
     struct Options {
         /// What goes before the name of a picture that ships with the app, to make its web address.
@@ -42,17 +51,25 @@ public:
     void post(const std::string& url, std::string body, HttpTransport::Completion completion) override;
     void fetch(const std::string& url, Fetcher::Completion completion) override;
     /// Letting go of the fetch closes its connection, unless the reply has arrived whole.
-    [[nodiscard]] PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes,
-                                           Fetcher::Completion completion) override;
+    [[nodiscard]] PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion,
+                                           Fetcher::Progress progress) override;
 
     /// Ends every request, and drops its completion uncalled.
     void cancelAll();
 
 private:
     struct Request;
+    /// The fetches of one server.
+    struct Server {
+        int connected = 0;
+        std::deque<std::weak_ptr<Request>> waiting;
+    };
 
     Request& begin(Fetcher::Completion completion);
-    Request& get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion);
+    Request& get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion, Fetcher::Progress progress);
+    void connectWhatFits(const std::string& name);
+    /// That of a fetch that has ended, for the next of its server.
+    void freeConnection(Request& request);
     void abort(const std::weak_ptr<Request>& aborted);
     void receive(Request& request, QNetworkReply* reply, qint64 maxBytes, bool (*isAnswer)(const QNetworkReply&));
     void finish(Request& request, std::optional<QByteArray> bytes);
@@ -63,6 +80,8 @@ private:
     /// Posts have connections of their own, so that none waits behind a screenful of pictures.
     std::unique_ptr<QNetworkAccessManager> poster_;
     std::unordered_set<std::shared_ptr<Request>> requests_;
+    /// By scheme, host and port; only those with fetches connected or waiting.
+    std::map<std::string, Server> servers_;
 };
 
 }  // namespace kovira::desktop

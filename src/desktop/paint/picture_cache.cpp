@@ -77,7 +77,7 @@ void PictureCache::letGo(const std::weak_ptr<Load>& gone) {
     if (!load) return;
     std::erase_if(load->waiters, [](const auto& waiter) { return waiter.expired(); });
     if (!load->waiters.empty()) return;
-    const bool wasFetching = load->isFetching;
+    const bool wasFetching = load->share > 0;
     stopFetching(*load);
     load->fetch.reset();
     end(*load);
@@ -90,23 +90,44 @@ void PictureCache::end(const Load& load) {
 }
 
 void PictureCache::fetchWhatFits() {
-    while (!waiting_.empty() && bytesInFlight_ + MOST_PICTURE_BYTES <= BYTES_IN_FLIGHT) {
+    while (!waiting_.empty()) {
         const auto load = waiting_.front().lock();
+        if (!load) {
+            waiting_.pop_front();
+            continue;
+        }
+        const qint64 share = load->needsMost ? MOST_PICTURE_BYTES : FETCH_SHARE;
+        if (bytesInFlight_ + share > BYTES_IN_FLIGHT) break;
         waiting_.pop_front();
-        if (!load) continue;
 
-        load->isFetching = true;
-        bytesInFlight_ += MOST_PICTURE_BYTES;
-        load->fetch =
-            fetcher_.fetchAtMost(load->url, MOST_PICTURE_BYTES,
-                                 [this, alive = QPointer(&decoders_), weak = std::weak_ptr(load)](const auto& bytes) {
-                                     if (alive) fetched(weak, bytes);
-                                 });
+        load->share = share;
+        bytesInFlight_ += share;
+        const auto weak = std::weak_ptr(load);
+        load->fetch = fetcher_.fetchAtMost(
+            load->url, MOST_PICTURE_BYTES,
+            [this, alive = QPointer(&decoders_), weak](const auto& bytes) {
+                if (alive) fetched(weak, bytes);
+            },
+            [this, alive = QPointer(&decoders_), weak](qint64 bytesSoFar) { return alive && grow(weak, bytesSoFar); });
     }
 }
 
+bool PictureCache::grow(const std::weak_ptr<Load>& growing, qint64 bytesSoFar) {
+    const auto load = growing.lock();
+    if (!load || load->share == 0) return false;
+    const qint64 needed = std::min((bytesSoFar + FETCH_SHARE - 1) / FETCH_SHARE * FETCH_SHARE, MOST_PICTURE_BYTES);
+    if (needed <= load->share) return true;
+    if (bytesInFlight_ + needed - load->share > BYTES_IN_FLIGHT) {
+        load->isRefused = true;
+        return false;
+    }
+    bytesInFlight_ += needed - load->share;
+    load->share = needed;
+    return true;
+}
+
 void PictureCache::stopFetching(Load& load) {
-    if (std::exchange(load.isFetching, false)) bytesInFlight_ -= MOST_PICTURE_BYTES;
+    bytesInFlight_ -= std::exchange(load.share, 0);
 }
 
 void PictureCache::fetched(const std::weak_ptr<Load>& fetchedLoad, const std::optional<QByteArray>& bytes) {
@@ -114,8 +135,13 @@ void PictureCache::fetched(const std::weak_ptr<Load>& fetchedLoad, const std::op
     // A load that is over left the budget as it ended, even if its fetcher answers after all.
     if (!load) return;
     stopFetching(*load);
+    const bool wasRefused = std::exchange(load->isRefused, false);
     if (bytes) {
         decodeInBackground(load, *bytes);
+    } else if (wasRefused) {
+        // First in line, so that what the others free goes to it.
+        load->needsMost = true;
+        waiting_.push_front(load);
     } else {
         finish(*load, {});
     }

@@ -20,8 +20,13 @@ namespace kovira::desktop {
 /// Fetches pictures, decodes them off the UI thread, and keeps the latest used. Loads in flight end with it,
 /// unanswered.
 ///
-/// The fetches under way, each counted at the most it may bring, and the fetched bytes that wait for their decoder
-/// together stay within a budget; the loads beyond it wait their turn, in order, before they are fetched.
+/// The fetches under way and the fetched bytes that wait for their decoder together stay within a budget; the loads
+/// beyond it wait their turn, in order, before they are fetched. A fetch under way is counted at what it has brought so
+/// far, in whole shares: one share before its first byte, and at most the largest picture. So a slow server holds no
+/// more of the budget than it has sent, and the pictures of other servers go on beside its own. A fetch that would grow
+/// past what is left is let go, and fetched again first in line, counted at the largest picture from the start, so that
+/// it is never refused twice. The bytes under way and waiting thus pass the budget by no more than one read of each
+/// fetch, and at most as many fetches as the budget has shares are under way.
 ///
 /// A load that no view holds any more is over: it leaves its turn, its fetch is aborted and leaves the budget at once,
 /// and its bytes are not decoded. Views of one address share its load, so one that goes aborts nothing while another
@@ -36,8 +41,10 @@ public:
     /// milliseconds each at the most pixels. A standard progression has 10 scans in colour, and up to 18 for four
     /// channels, so this is generous, and keeps any picture within the limits to about a second of a decoder.
     static constexpr int MOST_JPEG_SCANS = 64;
-    /// As many fetches as Qt makes at once to one server.
+    /// As much as six of the largest pictures.
     static constexpr qint64 BYTES_IN_FLIGHT = 6 * MOST_PICTURE_BYTES;
+    /// More than most pictures, and so few of the budget that a screenful of fetches that stand still leaves room.
+    static constexpr qint64 FETCH_SHARE = 1 << 20;
 
     PictureCache(Fetcher& fetcher, Scheduler& scheduler, std::size_t capacityInBytes = DEFAULT_CAPACITY_BYTES);
 
@@ -63,14 +70,20 @@ private:
         std::string url;
         Scheduler::Work work;
         std::vector<std::weak_ptr<Waiter>> waiters;
-        /// Counted in the budget while it is.
-        bool isFetching = false;
+        /// What it holds of the budget while it is fetched, else nothing.
+        qint64 share = 0;
+        /// Its fetch was refused more of the budget, and ends, to be fetched again.
+        bool isRefused = false;
+        /// Since then, it is fetched with room for the most it may bring.
+        bool needsMost = false;
         PendingFetch fetch;
     };
 
     void letGo(const std::weak_ptr<Load>& gone);
     void end(const Load& load);
     void fetchWhatFits();
+    /// Whether the fetch may go on, for the budget has room for what it has brought.
+    bool grow(const std::weak_ptr<Load>& growing, qint64 bytesSoFar);
     void stopFetching(Load& load);
     void fetched(const std::weak_ptr<Load>& fetchedLoad, const std::optional<QByteArray>& bytes);
     void decodeInBackground(const std::shared_ptr<Load>& load, const QByteArray& bytes);

@@ -68,9 +68,11 @@ protected:
     }
 
     PendingFetch startFetch(const std::string& address, qint64 mostBytes = Fetcher::MAX_FILE_BYTES) {
-        return network->fetchAtMost(address, mostBytes, [this](const std::optional<QByteArray>& bytes) {
-            completions.push_back(bytes ? Body(bytes->toStdString()) : std::nullopt);
-        });
+        return network->fetchAtMost(address, mostBytes,
+                                    [this](const std::optional<QByteArray>& bytes) {
+                                        completions.push_back(bytes ? Body(bytes->toStdString()) : std::nullopt);
+                                    },
+                                    {});
     }
 
     void waitUntil(const std::function<bool()>& condition) {
@@ -163,6 +165,28 @@ TEST_F(NetworkTest, GivesUpOnAFetchThatNeverStandsStillButTakesTooLong) {
         drip.start(20ms);
     };
     EXPECT_EQ(fetch(url("/slow.png")), std::nullopt);
+}
+
+TEST_F(NetworkTest, AFetchThatWaitsForAConnectionIsNotGivenUpAsStandingStill) {
+    // Each connection moves more often than it may stand still, and takes longer than that in all.
+    start(300ms);
+    QTimer drip;
+    drip.start(100ms);
+    answer = [&drip](QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n");
+        QObject::connect(&drip, &QTimer::timeout, &socket, [&socket, sent = std::make_shared<int>()] {
+            if (++*sent <= 8) socket.write("x");
+        });
+    };
+    std::vector<PendingFetch> fetches;
+    for (int fetch = 0; fetch <= Network::CONNECTIONS_PER_SERVER; ++fetch) {
+        fetches.push_back(startFetch(url("/" + std::to_string(fetch) + ".png")));
+    }
+    waitUntil([&] {
+        scheduler.advance(0);
+        return completions.size() == fetches.size();
+    });
+    EXPECT_THAT(completions, testing::Each(Body("xxxxxxxx")));
 }
 
 TEST_F(NetworkTest, PostsInTheClearOnlyToThisMachineAndNeverThroughAProxy) {
@@ -270,9 +294,9 @@ TEST(FetcherTest, ALimitedFetchOfAFetcherThatCannotStopItDropsItsCompletion) {
     const auto answer = [&answers](const std::optional<QByteArray>& bytes) {
         answers.push_back(bytes ? Body(bytes->toStdString()) : std::nullopt);
     };
-    const PendingFetch within = fetcher.fetchAtMost("four", 4, answer);
-    const PendingFetch beyond = fetcher.fetchAtMost("five!", 4, answer);
-    fetcher.fetchAtMost("let go", 10, answer).reset();
+    const PendingFetch within = fetcher.fetchAtMost("four", 4, answer, {});
+    const PendingFetch beyond = fetcher.fetchAtMost("five!", 4, answer, {});
+    fetcher.fetchAtMost("let go", 10, answer, {}).reset();
     scheduler.advance(0);
     EXPECT_THAT(answers, testing::ElementsAre("four", std::nullopt));
 }

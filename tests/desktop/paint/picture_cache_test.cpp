@@ -30,12 +30,13 @@ protected:
         ADD_FAILURE() << url << " without a limit";
     }
 
-    PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Completion completion) override {
+    PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Completion completion,
+                             Progress progress) override {
         ++fetches;
         // Empty once answered or aborted.
         auto answer = std::make_shared<Completion>(std::move(completion));
         if (isHolding) {
-            fetching.push_back({url, answer});
+            fetching.push_back({url, answer, std::move(progress)});
         } else {
             const bool isThere = files.contains(url) && files.at(url).size() <= mostBytes;
             answerLater(answer, isThere ? std::optional(files.at(url)) : std::nullopt);
@@ -51,6 +52,16 @@ protected:
         ASSERT_FALSE(fetching.empty());
         answerLater(fetching.front().answer, bytes);
         fetching.erase(fetching.begin());
+    }
+
+    /// Tells the fetch of that address that it has brought so many bytes, and fails it as told. Whether it goes on.
+    bool bring(const std::string& url, qint64 bytes) {
+        const auto held = std::ranges::find(fetching, url, &Held::url);
+        EXPECT_NE(held, fetching.end()) << url;
+        if (held == fetching.end() || held->progress(bytes)) return true;
+        answerLater(held->answer, std::nullopt);
+        fetching.erase(held);
+        return false;
     }
 
     /// Lets the decoders and the scheduler run until the condition holds.
@@ -87,6 +98,7 @@ protected:
     struct Held {
         std::string url;
         std::shared_ptr<Completion> answer;
+        Progress progress;
     };
 
     std::map<std::string, QByteArray> files;
@@ -152,7 +164,7 @@ TEST_F(PictureCacheTest, JoinsLoadsAndDropsTheLongestUnused) {
 }
 
 TEST_F(PictureCacheTest, FetchesWithinABudgetInOrder) {
-    constexpr auto AT_ONCE = PictureCache::BYTES_IN_FLIGHT / PictureCache::MOST_PICTURE_BYTES;
+    constexpr auto AT_ONCE = PictureCache::BYTES_IN_FLIGHT / PictureCache::FETCH_SHARE;
     constexpr int LOADS = AT_ONCE + 3;
     isHolding = true;
     int answers = 0;
@@ -175,8 +187,55 @@ TEST_F(PictureCacheTest, FetchesWithinABudgetInOrder) {
     EXPECT_EQ(fetches, LOADS);
 }
 
+TEST_F(PictureCacheTest, CountsAFetchUnderWayByWhatItHasBrought) {
+    constexpr qint64 MOST = PictureCache::MOST_PICTURE_BYTES;
+    constexpr qint64 SHARE = PictureCache::FETCH_SHARE;
+    isHolding = true;
+    std::vector<std::string> answered;
+    std::vector<PictureLoad> held;
+    const auto loadAll = [&](const std::vector<std::string>& urls) {
+        for (const auto& url : urls) {
+            held.push_back(cache->load(
+                url, [&answered, url](const auto& picture) { answered.push_back(url + (picture ? "" : " failed")); }));
+        }
+    };
+    // More than would fit at the most each, for they have brought nothing yet.
+    loadAll({"0", "1", "2", "3", "4", "5", "6", "7"});
+    EXPECT_EQ(fetches, 8);
+
+    for (const char* url : {"0", "1", "2", "3", "4"}) {
+        EXPECT_TRUE(bring(url, MOST));
+    }
+    EXPECT_TRUE(bring("5", MOST - 2 * SHARE));
+    EXPECT_TRUE(bring("5", MOST - 2 * SHARE));
+    // 5 of the most, one of two shares short of it, and two of a share: the budget is full.
+    loadAll({"next"});
+    EXPECT_EQ(fetches, 8);
+
+    // A fetch that would outgrow the budget ends, and is fetched again in its turn, before the one that waited.
+    EXPECT_FALSE(bring("6", SHARE + 1));
+    scheduler.advance(0);
+    EXPECT_THAT(answered, testing::IsEmpty());
+    EXPECT_EQ(fetches, 8);
+
+    release(encoded({10, 10}));
+    runUntil([&] { return answered.size() == 1; });
+    ASSERT_EQ(fetches, 10);
+    EXPECT_EQ(fetching.end()[-2].url, "6");
+    EXPECT_EQ(fetching.back().url, "next");
+    // Counted at the most from the start, it is never refused again.
+    EXPECT_TRUE(bring("6", MOST));
+
+    // Answers each fetch as it comes.
+    runUntil([&] {
+        if (!fetching.empty()) release(encoded({10, 10}));
+        return answered.size() == held.size();
+    });
+    EXPECT_THAT(answered, testing::UnorderedElementsAre("0", "1", "2", "3", "4", "5", "6", "7", "next"));
+}
+
 TEST_F(PictureCacheTest, AbortsTheFetchesThatNoViewHoldsAndFetchesTheNextAtOnce) {
-    constexpr auto AT_ONCE = PictureCache::BYTES_IN_FLIGHT / PictureCache::MOST_PICTURE_BYTES;
+    constexpr auto AT_ONCE = PictureCache::BYTES_IN_FLIGHT / PictureCache::FETCH_SHARE;
     constexpr int LOADS = AT_ONCE + 3;
     isHolding = true;
     std::vector<std::string> answered;
