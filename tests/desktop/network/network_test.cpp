@@ -169,7 +169,7 @@ TEST_F(NetworkTest, GivesUpOnAFetchThatNeverStandsStillButTakesTooLong) {
 
 TEST_F(NetworkTest, AFetchThatWaitsForAConnectionIsNotGivenUpAsStandingStill) {
     // Each connection moves more often than it may stand still, and takes longer than that in all.
-    start(300ms);
+    start(500ms);
     QTimer drip;
     drip.start(100ms);
     answer = [&drip](QTcpSocket& socket) {

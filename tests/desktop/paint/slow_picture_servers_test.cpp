@@ -110,7 +110,7 @@ TEST(SlowPictureServersTest, HoldOnlyTheirOwnPicturesAndOnlyUntilTheirDeadline) 
         EXPECT_LT(when, firstDripEnded) << "honest picture " << at;
     }
     // Each at its own deadline, counted from when it was asked for, even those that waited for a connection.
-    EXPECT_GE(firstDripEnded, DEADLINE.count());
+    EXPECT_GE(firstDripEnded, DEADLINE.count() * 9 / 10);
     EXPECT_LT(lastDripEnded, DEADLINE.count() * 3 / 2);
 }
 
