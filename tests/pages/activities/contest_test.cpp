@@ -117,6 +117,42 @@ TEST_F(ContestGuides, OnlyADownwardDragClosesTheSheet) {
     }
 }
 
+TEST_F(ContestGuides, ADownwardDragScrollsALongDescriptionBackBeforeItClosesTheSheet) {
+    std::string desc;
+    for (int line = 0; line < 30; ++line) {
+        desc += "苏念等3位朋友邀请你一起为青禾中学打榜";
+    }
+    const auto openGuide = [&] {
+        startOn(Platform::IOS);
+        open(FRIEND_GUIDE, {.extraInitMap = {{"icons", Array{hostImage("/avatar/u2.png")}}, {"desc", desc}}});
+    };
+    openGuide();
+    const Point inDesc = boxOf(desc).center();
+    const double top = wholeBoxOf(driver(), desc).y;
+    const auto swipe = [&](Point from, double by) {
+        driver().swipe(from, {0, by});
+        wait(3);
+    };
+
+    swipe(inDesc, -150);
+    const double scrolledOn = wholeBoxOf(driver(), desc).y;
+    EXPECT_LT(scrolledOn, top - 100);
+    swipe(inDesc, 60);
+    EXPECT_FALSE(isClosed());
+    EXPECT_GT(wholeBoxOf(driver(), desc).y, scrolledOn + 40);
+
+    // Outside the description the sheet still closes, and so does it once the description is back at its top.
+    swipe(boxOf("u2.png").center(), 2);
+    EXPECT_TRUE(isClosed());
+    openGuide();
+    swipe(inDesc, -150);
+    swipe(inDesc, 400);
+    EXPECT_FALSE(isClosed());
+    EXPECT_EQ(wholeBoxOf(driver(), desc).y, top);
+    swipe(inDesc, 2);
+    EXPECT_TRUE(isClosed());
+}
+
 TEST_F(ContestGuides, EachReportsItselfAndLeadsToTheContestPage) {
     struct Case {
         const char* entry;
