@@ -46,6 +46,15 @@ Rect wholeBoxOf(desktop::Driver driver, std::string_view name) {
     return {};
 }
 
+/// A friend guide's description far longer than the room for it.
+std::string longDesc() {
+    std::string desc;
+    for (int line = 0; line < 30; ++line) {
+        desc += "苏念等3位朋友邀请你一起为青禾中学打榜";
+    }
+    return desc;
+}
+
 using ContestGuides = PageTest;
 
 TEST_F(ContestGuides, OnlyATallIPhoneGetsASheet) {
@@ -80,10 +89,7 @@ TEST_F(ContestGuides, TheBannerLeavesTheTextsFreeOnAWideScreen) {
 }
 
 TEST_F(ContestGuides, ALongDescriptionKeepsEveryLineAndScrollsBetweenTheTextsAroundIt) {
-    std::string desc;
-    for (int line = 0; line < 30; ++line) {
-        desc += "苏念等3位朋友邀请你一起为青禾中学打榜";
-    }
+    const std::string desc = longDesc();
     const Map input{{"icons", Array{hostImage("/avatar/u2.png"), hostImage("/avatar/u3.png")}}, {"desc", desc}};
     for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
         for (const Platform platform : PLATFORMS) {
@@ -118,10 +124,7 @@ TEST_F(ContestGuides, OnlyADownwardDragClosesTheSheet) {
 }
 
 TEST_F(ContestGuides, ADownwardDragScrollsALongDescriptionBackBeforeItClosesTheSheet) {
-    std::string desc;
-    for (int line = 0; line < 30; ++line) {
-        desc += "苏念等3位朋友邀请你一起为青禾中学打榜";
-    }
+    const std::string desc = longDesc();
     const auto openGuide = [&] {
         startOn(Platform::IOS);
         open(FRIEND_GUIDE, {.extraInitMap = {{"icons", Array{hostImage("/avatar/u2.png")}}, {"desc", desc}}});
