@@ -3,7 +3,14 @@
 namespace kovira::prompts {
 
 Label sheetTitle(std::string_view text) {
-    return Label(text).font(16).bold().align(Center).lines(0).width(MatchParent).marginTop(44).marginSides(SIDE_MARGIN);
+    return Label(text)
+        .font(16)
+        .bold()
+        .align(Center)
+        .lines(0)
+        .width(MatchParent)
+        .marginTop(SHEET_TITLE_TOP)
+        .marginSides(SIDE_MARGIN);
 }
 
 Label sheetSubtitle(std::string_view text) {

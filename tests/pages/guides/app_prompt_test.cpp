@@ -101,6 +101,52 @@ TEST_F(AppPrompt, EachReadsOnlyItsOwnMapAndKeepsAnEmptyText) {
     EXPECT_THAT(opened("AndroidUpdateApp"), ElementsAre(Map{{"downloadUrl", "https://x/a.apk"}}));
 }
 
+TEST_F(AppPrompt, LongTextsScrollInsideTheCardAndLeaveTheButtonsOnScreen) {
+    std::string title;
+    std::string des;
+    for (int n = 0; n < 6; ++n) {
+        title += "邀请你的第一个朋友来Kovira，拍一张照片贴到TA的屏幕上吧";
+        des += "公测包优先对部分用户开放，此测试版可能存在稳定性风险，期待你能参与。";
+    }
+    struct Case {
+        const char* entry;
+        PageInput input;
+        const char* image;
+        const char* subtitle;
+        const char* button;
+    };
+    const std::vector<Case> cases{
+        {NO_FRIEND, {.urlParams = {{"title", title}}}, "icon_no_friend.webp", "拍照贴到TA的屏幕", "去邀请"},
+        {BETA, {.extraInitMap = {{"title", title}, {"des", des}}}, "new_invite_friend.png", des.c_str(), "升级"},
+    };
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+            for (const Case& test : cases) {
+                SCOPED_TRACE(std::string(test.entry) + " " + std::to_string(screen.width));
+                startOn(platform, screen);
+                open(test.entry, test.input);
+                const Insets safeArea = window().safeArea();
+                const Rect image = boxOf(test.image);
+                EXPECT_GE(image.y - 40, safeArea.top);
+                EXPECT_NEAR(image.height, 90, 0.01);
+                EXPECT_NEAR(boxOf(title).y, image.bottom() + 15, 0.01);
+                for (const char* button : {test.button, "取消"}) {
+                    EXPECT_NEAR(boxOf(button).height, 40, 0.01) << button;
+                }
+                EXPECT_LE(boxOf("取消").bottom() + 10, screen.height - safeArea.bottom);
+
+                scroll(5000);
+                EXPECT_NEAR(boxOf(test.subtitle).bottom(), boxOf(test.button).y - 35, 0.01);
+                tap("取消");
+                EXPECT_TRUE(isClosed());
+                open(test.entry, test.input);
+                tap(test.button);
+                EXPECT_TRUE(isClosed());
+            }
+        }
+    }
+}
+
 class VersionUpdate : public PageTest {};
 
 TEST_F(VersionUpdate, ForceUpdateDecidesWhatClosesTheAlert) {

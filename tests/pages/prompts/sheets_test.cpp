@@ -232,6 +232,40 @@ TEST_F(PublicSheet, ALongTitleIsShownWholeAboveTheDescription) {
     }
 }
 
+TEST_F(PublicSheet, ATitleTooLongForTheSheetScrollsAndLeavesEveryChoiceInPlace) {
+    std::string title;
+    for (int n = 0; n < 5; ++n) {
+        title += "公开你的Kovira，让临江高级中学和城南第一实验中学的同学们都能看到你的照片";
+    }
+    const std::string desc = "选择公开后可以在「谁可以看」中再次修改权限";
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+            SCOPED_TRACE(screen.width);
+            startOn(platform, screen);
+            open("FeedPublicPage", {.extraInitMap = {{"title", title}}});
+            const Rect sheet = window().frame();
+            EXPECT_NEAR(boxOf(title).y, sheet.y + 44, 0.01);
+            for (const char* choice : {"最近三个月", "最近5条", "取消"}) {
+                EXPECT_NEAR(boxOf(choice).height, 62, 0.01) << choice;
+            }
+            EXPECT_LE(boxOf("取消").bottom(), sheet.bottom() - window().safeArea().bottom);
+
+            // The title's last line and the subtitle scroll into view above the choices.
+            scroll(5000);
+            const Rect subtitle = boxOf(desc);
+            EXPECT_NEAR(subtitle.bottom(), boxOf("最近三个月").y - 41, 0.01);
+            EXPECT_NEAR(boxOf(title).bottom(), subtitle.y - 7, 0.01);
+
+            server.hold(SET_PUBLIC);
+            tap("最近三个月");
+            tap("最近5条");
+            tap("取消");
+            EXPECT_TRUE(isClosed());
+            EXPECT_THAT(server.requests(SET_PUBLIC), ElementsAre(Map{{"type", "1"}}));
+        }
+    }
+}
+
 TEST_F(PublicSheet, CanBeCancelledWhileItWaits) {
     server.hold(SET_PUBLIC);
     open("FeedPublicPage", {});
