@@ -207,6 +207,33 @@ TEST_F(VersionUpdate, ALongTitleIsShownWholeInsideTheCard) {
     EXPECT_LT(box.bottom(), boxOf("修复了一些问题").y);
 }
 
+TEST_F(VersionUpdate, LongTextsScrollBetweenTheTopRowAndTheButton) {
+    std::string title;
+    std::string des = "修复了一些问题";
+    for (int times = 0; times < 30; ++times)
+        title += "Kovira 3.3.0 新版本来啦，";
+    for (int times = 0; times < 12; ++times)
+        des += "\n小组件更新更及时，不错过朋友的每张照片";
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+            SCOPED_TRACE(screen.width);
+            startOn(platform, screen);
+            open(ALERT, {.extraInitMap = {{"title", title}, {"des", des}}});
+            EXPECT_GE(boxOf(CLOSE_ICON).y, window().safeArea().top + 15);
+            // The texts scroll up to the end of the last line.
+            const double titleTop = boxOf(title).y;
+            scroll(10000);
+            EXPECT_LT(boxOf(title).y, titleTop);
+            EXPECT_LT(boxOf(des).bottom(), boxOf("开始更新").y);
+            tap("开始更新");
+            EXPECT_TRUE(isClosed());
+            open(ALERT, {.extraInitMap = {{"title", title}, {"des", des}}});
+            tap(CLOSE_ICON);
+            EXPECT_TRUE(isClosed());
+        }
+    }
+}
+
 TEST_F(VersionUpdate, OnAnOlderHostTheAlertSaysWhereToGoAndStillCloses) {
     native().behave(OPEN_URL, Outcome::Absent);
     open(ALERT, {});
