@@ -98,12 +98,12 @@ QTransform readTransform(const Message& owner, Message::Field field) {
     return {a, b, c, d, x, y};
 }
 
-/// About how many dashes the pen cuts the path into. Qt measures dashes and gaps in stroke widths.
-int dashesOf(const QPainterPath& path, const QPen& pen) {
+/// About how many dashes the pen cuts a path of that length into. Qt measures dashes and gaps in stroke widths.
+int dashesOf(double length, const QPen& pen) {
     if (pen.style() != Qt::CustomDashLine) return 0;
     const QList<qreal> pattern = pen.dashPattern();
     const double period = (pattern.value(0) + pattern.value(1)) * pen.widthF();
-    return static_cast<int>(std::min<double>(std::ceil(path.length() / period), INT_MAX / 2));
+    return static_cast<int>(std::min<double>(std::ceil(length / period), INT_MAX / 2));
 }
 
 /// Reads the parts of a movie that can grow, and keeps them within the limits.
@@ -188,7 +188,7 @@ private:
                     .transform = readTransform(message, FrameTransform),
                     .clip = clip.empty() ? std::nullopt : std::optional(readPathText(clip)),
                     .shapes = drawing.shapes};
-        if (frame.clip) frame.clipEdges = fillEdges(*frame.clip);
+        if (frame.clip) frame.clipEdges = fillEdges(*frame.clip, outlineLength(*frame.clip));
         return frame;
     }
 
@@ -223,9 +223,10 @@ private:
                    .fill = style.has(StyleFill) ? QBrush(readColor(style.message(StyleFill))) : QBrush(),
                    .stroke = readStroke(style),
                    .transform = readTransform(shape, ShapeTransform)};
-        read.dashes = dashesOf(read.path, read.stroke);
-        read.edges = (read.fill.style() == Qt::NoBrush ? 0 : fillEdges(read.path)) +
-                     strokeEdges(read.path, read.stroke, read.dashes);
+        const double length = outlineLength(read.path);
+        read.dashes = dashesOf(length, read.stroke);
+        read.edges = (read.fill.style() == Qt::NoBrush ? 0 : fillEdges(read.path, length)) +
+                     strokeEdges(read.path, length, read.stroke, read.dashes);
         const double reach = strokeReach(read.stroke);
         read.bounds = read.path.controlPointRect().adjusted(-reach, -reach, reach, reach);
         return read;
