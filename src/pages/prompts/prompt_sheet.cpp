@@ -29,7 +29,7 @@ View sheetLine() {
 }
 
 Label sheetChoice(std::string_view title, Color color) {
-    return Label(title).font(16).bold().color(color).align(Center).size(MatchParent, 62);
+    return Label(title).font(16).bold().color(color).align(Center).size(MatchParent, SHEET_CHOICE_HEIGHT);
 }
 
 }  // namespace kovira::prompts

@@ -9,6 +9,8 @@ namespace kovira::prompts {
 
 /// The room above the title.
 inline constexpr double SHEET_TITLE_TOP = 44;
+/// Of a choice, whose one line stands in the middle: the lower third of it is blank.
+inline constexpr double SHEET_CHOICE_HEIGHT = 62;
 
 /// As many lines as the text takes.
 Label sheetTitle(std::string_view text);
