@@ -37,8 +37,8 @@ void BaseHttpHelper::doPost(ErrorToast errToast, std::string_view url, const Map
 
 std::string getToast(const Map& response, std::string_view fallback) {
     // Reads `errcode` alone: a reply whose `ec` is 0 may still carry a refusal there. Whether a reply is a success is
-    // the caller's to say (`toastReply`).
-    if (response.integer("errcode", -1) < 0) return std::string(fallback);
+    // the caller's to say (`toastReply`). The code counts by its sign, whole or not.
+    if (response.number("errcode", -1) < 0) return std::string(fallback);
     return response.text("errmsg", fallback);
 }
 

@@ -97,6 +97,10 @@ TEST(GetToast, GivesTheServersMessageUnlessTheCodeIsMissingOrNegative) {
     EXPECT_EQ(getToast(refusal(5, ""), "默认"), "");
     EXPECT_EQ(getToast(refusal(-2, "不行"), "默认"), "默认");
     EXPECT_EQ(getToast({{"errmsg", "不行"}}, "默认"), "默认");
+    EXPECT_EQ(getToast({{"errcode", 0.5}, {"errmsg", "半"}}, "默认"), "半");
+    EXPECT_EQ(getToast({{"errcode", 1e19}, {"errmsg", "大"}}, "默认"), "大");
+    EXPECT_EQ(getToast({{"errcode", -0.5}, {"errmsg", "半"}}, "默认"), "默认");
+    EXPECT_EQ(getToast({{"errcode", "5"}, {"errmsg", "字"}}, "默认"), "默认") << "a code that is not a number is none";
 }
 
 TEST_F(Foundation, EventsCarryOnlyWhatWasGiven) {
