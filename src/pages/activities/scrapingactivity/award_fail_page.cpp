@@ -13,7 +13,7 @@ void AwardFailPage::build() {
     Label desc = Label(input.text("desc", "因您的支付宝信息错误，红包未发放成功。")).font(14).color(INK_SECONDARY);
     Label button = redButton(input.text("buttonText", "我知道了")).onTap([this] { context_.navigator().close(); });
 
-    // However long the texts, the card keeps clear of the system bars: they scroll above the button, the only way out.
+    // However long the texts, the card keeps clear of the system bars: they scroll above the button, which stays.
     List texts =
         scrollingBlock(VStack{title.lines(0).align(Center), desc.lines(0).lineSpacing(4).align(Center).marginTop(14)}
                            .alignChildren(CenterHorizontal)
