@@ -54,8 +54,6 @@ std::string toJson(const Value& value) {
 /// null is left out.
 class JsonReader {
 public:
-    using Number = Json::number_float_t;
-
     Value take() { return std::move(result_); }
 
     bool null() { return add(Value()); }
@@ -65,7 +63,7 @@ public:
         constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
         return value > largest ? add(static_cast<double>(value)) : add(static_cast<std::int64_t>(value));
     }
-    bool number_float(Number value, const Json::string_t&) { return add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return add(value); }
     bool string(Json::string_t& value) { return add(std::move(value)); }
     bool binary(Json::binary_t&) { return false; }
 
