@@ -39,12 +39,17 @@ TEST_F(SampleServer, ReadsLargeRequestsQuicklyAndAnswersOthersMeanwhile) {
         keys += (key ? ",\"k" : "\"k") + std::to_string(key) + "\":0";
     }
     keys += "}";
+    // No status when the client gives up waiting, after five seconds.
+    const auto statusOf = [this](const std::string& body) {
+        const httplib::Result result = post("/ext/kovira/relation/friends", body);
+        return result ? result->status : -1;
+    };
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::future<int>> large(4);
     for (auto& status : large) {
-        status = std::async(std::launch::async, [&] { return post("/ext/kovira/relation/friends", keys)->status; });
+        status = std::async(std::launch::async, statusOf, keys);
     }
-    EXPECT_EQ(post("/ext/kovira/relation/friends", "{}")->status, 200);
+    EXPECT_EQ(statusOf("{}"), 200);
     for (auto& status : large) {
         EXPECT_EQ(status.get(), 200);
     }
