@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "desktop/background.h"
 #include "desktop/network/address_rules.h"
 #include "desktop/network/fetcher.h"
 #include "host/shell/http_transport.h"
@@ -19,7 +20,8 @@ class Scheduler;
 
 namespace kovira::desktop {
 
-/// Carries API requests, pictures and media. The scheduler has work for as long as a request is out.
+/// Carries API requests, pictures and media. The scheduler has work for as long as a request is out, which for a post
+/// lasts until its reply has been read.
 class Network final : public HttpTransport, public Fetcher {
 public:
     static constexpr qint64 MAX_REPLY_BYTES = 8 << 20;
@@ -40,6 +42,9 @@ public:
 
     /// Goes only where `isAllowedApiHost` allows, follows no redirect, and hands over the body whatever the status.
     void post(const std::string& url, std::string body, HttpTransport::Completion completion) override;
+    /// Reads the bodies on a thread of their own, one after another, so that these posts complete in the order in
+    /// which they ended.
+    void postAndRead(const std::string& url, std::string body, HttpTransport::ReadCompletion completion) override;
     void fetch(const std::string& url, Fetcher::Completion completion) override;
     /// Letting go of the fetch closes its connection, unless the reply has arrived whole.
     [[nodiscard]] PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes,
@@ -52,10 +57,12 @@ private:
     struct Request;
 
     Request& begin(Fetcher::Completion completion);
+    void send(Request& request, const std::string& url, const std::string& body);
     Request& get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion);
     void abort(const std::weak_ptr<Request>& aborted);
     void receive(Request& request, QNetworkReply* reply, qint64 maxBytes, bool (*isAnswer)(const QNetworkReply&));
     void finish(Request& request, std::optional<QByteArray> bytes);
+    void complete(Request& request, std::function<void(Request&)> completion);
 
     Scheduler& scheduler_;
     Options options_;
@@ -63,6 +70,8 @@ private:
     /// Posts have connections of their own, so that none waits behind a screenful of pictures.
     std::unique_ptr<QNetworkAccessManager> poster_;
     std::unordered_set<std::shared_ptr<Request>> requests_;
+    /// Goes first, waiting for the body that it is reading.
+    Background reader_{1};
 };
 
 }  // namespace kovira::desktop
