@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <protozero/pbf_writer.hpp>
+#include <zlib.h>
 
 #include "desktop/media/svga/decoder.h"
 #include "desktop/media/svga/extent.h"
@@ -249,6 +250,40 @@ TEST(SvgaMovie, PaintsOnlySoManyPixelsOfBitmaps) {
     EXPECT_LT(qAlpha(render(bitmap + times(faint, affordable) + opaque, 0, BOX).pixel(200, 200)), 128);
 }
 
+TEST(SvgaMovie, ReadsOnlyWhatPaintsOfABitmap) {
+    // Red on the left, clear on the right: the palette and the transparency are needed.
+    QImage image(4, 1, QImage::Format_Indexed8);
+    image.setColorTable({RED, NOTHING});
+    for (const int x : {0, 1, 2, 3}) {
+        image.setPixel(x, 0, x / 2);
+    }
+    QBuffer buffer;
+    image.save(&buffer, "png");
+    std::string png = buffer.data().toStdString();
+    // Deflated text, megabytes of it in a few kilobytes, after the header.
+    const auto bigEndian = [](uLong number) {
+        std::string bytes;
+        for (const int shift : {24, 16, 8, 0}) {
+            bytes += static_cast<char>(number >> shift & 0xff);
+        }
+        return bytes;
+    };
+    const std::string typed =
+        "zTXt" + std::string("Comment\0\0", 9) + qCompress(QByteArray(8 << 20, ' ')).mid(4).toStdString();
+    const std::string chunk = bigEndian(typed.size() - 4) + typed +
+                              bigEndian(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()));
+    constexpr std::size_t AFTER_HEADER = 33;
+    png.insert(AFTER_HEADER, times(chunk, 200));
+
+    const std::string content = nested(3, nested(1, "a") + nested(2, png)) +
+                                sprite(nested(1, "a") + opaqueFrame(nested(2, reals({0, 0, 100, 100}))));
+    const auto start = std::chrono::steady_clock::now();
+    const QImage painted = render(content);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(painted.pixel(10, 50), RED);
+    EXPECT_EQ(painted.pixel(90, 50), NOTHING);
+}
+
 TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
     std::string endlessFrames;
     while (endlessFrames.size() < 500'000) {
@@ -268,6 +303,7 @@ TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
         {"cut bitmap", withImage(redPng({9, 9}).substr(0, 50))},
         {"huge bitmap", withImage(redPng({6000, 6000}))},
         {"bitmap past 64 MiB", withImage(redPng({4200, 4200}))},
+        {"too many bitmaps", deflated(movie(times(nested(3, nested(2, redPng({1, 1}))), 5000)))},
         {"huge when inflated", deflated(movie(nested(9, std::string(17 << 20, 'x'))))},
         {"endless frames", deflated(movie(sprite(endlessFrames)))},
     };
