@@ -1,11 +1,15 @@
 // The real friends page, off screen at 390 x 844 and scale 1, with its pictures cached and its replies given in
-// process.
+// process. A timed frame that fetches anything, or paints a row without its picture, measures the network and the
+// decoders in place of the page: the run then refuses to report, and the program fails.
 
 #include <QApplication>
 #include <QPainter>
 #include <QStaticText>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,7 +21,9 @@
 #include "desktop/phone.h"
 #include "host/shell/journal.h"
 #include "host/value/json.h"
+#include "host/view/image_node.h"
 #include "host/view/node.h"
+#include "host/view/stage.h"
 #include "pages/bundles.h"
 #include "sample/pictures.h"
 
@@ -60,14 +66,27 @@ public:
     }
 
     void fetch(const std::string& url, Fetcher::Completion completion) override {
+        ++fetches_;
         const QByteArray bytes = drawn(QUrl(QString::fromStdString(url)).path().toStdString());
         scheduler_.post([completion = std::move(completion), bytes] { completion(bytes); });
     }
 
+    /// Pictures asked for so far.
+    long fetches() const { return fetches_; }
+
 private:
     Scheduler& scheduler_;
     std::string friendsReply_;
+    long fetches_ = 0;
 };
+
+/// Whether the node, or one below it, shows an address whose picture has not come, or failed.
+bool lacksPicture(const Node& node) {
+    if (!node.isShown()) return false;
+    if (const auto* image = dynamic_cast<const ImageNode*>(&node); image && !image->url().empty() && !image->picture())
+        return true;
+    return std::ranges::any_of(node.children(), [](const auto& child) { return lacksPicture(*child); });
+}
 
 /// A phone on which the friends page has been open once, so that its pictures are cached.
 class FriendsPhone {
@@ -76,9 +95,19 @@ public:
         : server_(scheduler_, friendCount),
           phone_(scheduler_, journal_, {.bundles = compiledBundles(), .transport = &server_, .fetcher = &server_}) {
         open();
-        driver_.scroll(AVATAR_COUNT * ROW_HEIGHT);
+        // A row that comes and goes between two stops lets go of its picture before it is decoded, so the list moves
+        // on by half a screen at a time and settles at each stop.
+        const double stop = SCREEN.height() / 2.0;
+        for (double scrolled = 0; !hasEveryAvatar() && scrolled < friendCount * ROW_HEIGHT; scrolled += stop) {
+            driver_.scroll(stop);
+        }
+        isReady_ = hasEveryAvatar();
         close();
     }
+
+    /// Whether the set-up cached every avatar that the rows show.
+    bool isReady() const { return isReady_; }
+    long fetches() const { return server_.fetches(); }
 
     void open() {
         phone_.shell().open({"FriendList"});
@@ -98,12 +127,51 @@ public:
     }
 
 private:
+    bool hasEveryAvatar() const {
+        PictureSource& pictures = list()->stage()->pictures();
+        for (int avatar = 0; avatar < AVATAR_COUNT; ++avatar) {
+            if (!pictures.cached(Addresses().imageHost + avatarPath(avatar))) return false;
+        }
+        return true;
+    }
+
     Scheduler scheduler_{0};
     Journal journal_;
     FriendsServer server_;
     Phone phone_;
     Driver driver_{phone_.shell()};
     QImage frame_{SCREEN, QImage::Format_RGB32};
+    bool isReady_ = false;
+};
+
+/// Refuses a run whose set-up failed, or one of whose timed frames fetched a picture or painted a row without one.
+class FrameCheck {
+public:
+    FrameCheck(benchmark::State& state, const FriendsPhone& phone)
+        : state_(state), phone_(phone), fetchesBefore_(phone.fetches()) {
+        if (!phone.isReady()) state.SkipWithError("the set-up did not cache every avatar");
+    }
+
+    bool isRefused() const { return state_.error_occurred(); }
+
+    /// After each frame, given the list that it painted. Off the clock.
+    bool passes(const std::function<std::shared_ptr<Node>()>& paintedList) {
+        state_.PauseTiming();
+        const std::shared_ptr<Node> list = paintedList();
+        if (phone_.fetches() != fetchesBefore_) {
+            state_.SkipWithError("a timed frame fetched a picture");
+        } else if (std::ranges::any_of(list->children(), [](const auto& row) { return lacksPicture(*row); })) {
+            state_.SkipWithError("a timed frame painted a row without its picture");
+        } else {
+            state_.ResumeTiming();
+        }
+        return !isRefused();
+    }
+
+private:
+    benchmark::State& state_;
+    const FriendsPhone& phone_;
+    long fetchesBefore_;
 };
 
 /// The floor: what it costs only to put a frame's pixels there.
@@ -138,6 +206,8 @@ void barePainterFrame(benchmark::State& state) {
 void scrollFrame(benchmark::State& state) {
     const int friendCount = static_cast<int>(state.range(0));
     FriendsPhone phone(friendCount);
+    FrameCheck check(state, phone);
+    if (check.isRefused()) return;
     phone.open();
     const std::shared_ptr<Node> list = phone.list();
     const auto stepsEachWay = static_cast<long>((friendCount * ROW_HEIGHT - SCREEN.height()) / SCROLL_STEP);
@@ -145,14 +215,18 @@ void scrollFrame(benchmark::State& state) {
     for (long step = 0; [[maybe_unused]] const auto iteration : state) {
         list->scrollable()->scrollBy(step++ / stepsEachWay % 2 == 0 ? SCROLL_STEP : -SCROLL_STEP);
         phone.paint();
+        if (!check.passes([&] { return list; })) break;
     }
 }
 
 void openPage(benchmark::State& state) {
     FriendsPhone phone(100);
+    FrameCheck check(state, phone);
+    if (check.isRefused()) return;
     for ([[maybe_unused]] const auto iteration : state) {
         phone.open();
         phone.paint();
+        if (!check.passes([&] { return phone.list(); })) break;
         phone.close();
     }
 }
@@ -161,6 +235,25 @@ BENCHMARK(barePainterFrame)->Name("BarePainterFrame")->Unit(benchmark::kMicrosec
 BENCHMARK(scrollFrame)->Name("ScrollFrame")->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(openPage)->Name("OpenPage")->Unit(benchmark::kMicrosecond);
 
+/// Prints as the flags ask, and counts the runs that refused to report.
+class RefusalCounter final : public benchmark::BenchmarkReporter {
+public:
+    RefusalCounter() : display_(benchmark::CreateDefaultDisplayReporter()) {}
+
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        refusals_ += std::ranges::count_if(runs, &Run::error_occurred);
+        display_->ReportRuns(runs);
+    }
+    void Finalize() override { display_->Finalize(); }
+
+    long refusals() const { return refusals_; }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> display_;
+    long refusals_ = 0;
+};
+
 }  // namespace
 }  // namespace kovira::desktop
 
@@ -168,6 +261,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     const auto application = kovira::desktop::startApplication(kovira::desktop::Output::OffScreen);
-    benchmark::RunSpecifiedBenchmarks();
+    kovira::desktop::RefusalCounter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (reporter.refusals() == 0) return 0;
+    std::cerr << reporter.refusals() << " benchmark(s) refused to report\n";
+    return 1;
 }

@@ -1,5 +1,6 @@
 #include "sample/server.h"
 
+#include <chrono>
 #include <future>
 #include <vector>
 
@@ -30,6 +31,30 @@ TEST_F(SampleServer, AnswersPostsAndRemembers) {
     EXPECT_EQ(reply.map("data").array("list").map(1).map("userinfo").text("avatar"),
               server_.address() + "/avatar/u3.png");
     EXPECT_EQ(post("/ext/kovira/relation/friends", "[not an object")->status, 400);
+}
+
+TEST_F(SampleServer, ReadsLargeRequestsQuicklyAndAnswersOthersMeanwhile) {
+    std::string keys = "{";
+    for (int key = 0; key < 75'000; ++key) {
+        keys += (key ? ",\"k" : "\"k") + std::to_string(key) + "\":0";
+    }
+    keys += "}";
+    // No status when the client gives up waiting, after five seconds.
+    const auto statusOf = [this](const std::string& body) {
+        const httplib::Result result = post("/ext/kovira/relation/friends", body);
+        return result ? result->status : -1;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::future<int>> large(4);
+    for (auto& status : large) {
+        status = std::async(std::launch::async, statusOf, keys);
+    }
+    EXPECT_EQ(statusOf("{}"), 200);
+    for (auto& status : large) {
+        EXPECT_EQ(status.get(), 200);
+    }
+    // Read in a time that grows with the square of their size, each took minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 TEST_F(SampleServer, ServesPicturesToManyAtOnce) {

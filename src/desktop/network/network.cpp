@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/shell/scheduler.h"
+#include "host/value/json.h"
 #include "host/view/image.h"
 
 namespace kovira::desktop {
@@ -72,6 +73,8 @@ std::optional<QByteArray> readFile(const std::filesystem::path& path, qint64 mos
 struct Network::Request : std::enable_shared_from_this<Request> {
     Fetcher::Completion completion;
     Fetcher::Progress progress;
+    /// In place of `completion`, for a post whose body is read.
+    HttpTransport::ReadCompletion answer;
     Scheduler::Work work;
     std::unique_ptr<OneShotBody> body;
     std::unique_ptr<QNetworkReply> reply;
@@ -104,9 +107,19 @@ Network::~Network() {
 }
 
 void Network::post(const std::string& url, std::string body, HttpTransport::Completion completion) {
-    Request& request = begin([completion = std::move(completion)](const std::optional<QByteArray>& bytes) {
-        completion(bytes ? std::optional(bytes->toStdString()) : std::nullopt);
-    });
+    send(begin([completion = std::move(completion)](const std::optional<QByteArray>& bytes) {
+             completion(bytes ? std::optional(bytes->toStdString()) : std::nullopt);
+         }),
+         url, body);
+}
+
+void Network::postAndRead(const std::string& url, std::string body, HttpTransport::ReadCompletion completion) {
+    Request& request = begin({});
+    request.answer = std::move(completion);
+    send(request, url, body);
+}
+
+void Network::send(Request& request, const std::string& url, const std::string& body) {
     if (!isAllowedApiHost(url)) return finish(request, std::nullopt);
 
     request.body = std::make_unique<OneShotBody>(body);
@@ -228,12 +241,28 @@ void Network::receive(Request& request, QNetworkReply* reply, qint64 maxBytes, b
 }
 
 void Network::finish(Request& request, std::optional<QByteArray> bytes) {
+    if (!request.answer) {
+        return complete(request, [bytes = std::move(bytes)](Request& finished) { finished.completion(bytes); });
+    }
+    // A large body takes longer to read than the UI thread may stand still. The request stays out meanwhile, and the
+    // reader sees only the bytes.
+    reader_.run(
+        [bytes = std::move(bytes)] {
+            return bytes ? parseMap(std::string_view(bytes->constData(), bytes->size())) : std::nullopt;
+        },
+        [this, weak = request.weak_from_this()](const std::optional<Map>& reply) {
+            // Gone if cancelled meanwhile.
+            if (const auto read = weak.lock()) complete(*read, [reply](Request& finished) { finished.answer(reply); });
+        });
+}
+
+void Network::complete(Request& request, std::function<void(Request&)> completion) {
     request.work.reset();
-    scheduler_.post([this, weak = request.weak_from_this(), bytes = std::move(bytes)] {
+    scheduler_.post([this, weak = request.weak_from_this(), completion = std::move(completion)] {
         const auto finished = weak.lock();
         if (!finished) return;
         requests_.erase(finished);
-        finished->completion(bytes);
+        completion(*finished);
     });
 }
 

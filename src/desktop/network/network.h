@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "desktop/background.h"
 #include "desktop/network/address_rules.h"
 #include "desktop/network/fetcher.h"
 #include "host/shell/http_transport.h"
@@ -21,7 +22,8 @@ class Scheduler;
 
 namespace kovira::desktop {
 
-/// Carries API requests, pictures and media. The scheduler has work for as long as a request is out.
+/// Carries API requests, pictures and media. The scheduler has work for as long as a request is out, which for a post
+/// lasts until its reply has been read.
 ///
 /// Fetches from one server wait their turn, in order, for one of its connections, so that none is given up as standing
 /// still while it only waits behind others of that server. A fetch's deadline runs from when it was asked for, the
@@ -49,6 +51,9 @@ public:
 
     /// Goes only where `isAllowedApiHost` allows, follows no redirect, and hands over the body whatever the status.
     void post(const std::string& url, std::string body, HttpTransport::Completion completion) override;
+    /// Reads the bodies on a thread of their own, one after another, so that these posts complete in the order in
+    /// which they ended.
+    void postAndRead(const std::string& url, std::string body, HttpTransport::ReadCompletion completion) override;
     void fetch(const std::string& url, Fetcher::Completion completion) override;
     /// Letting go of the fetch closes its connection, unless the reply has arrived whole.
     [[nodiscard]] PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion,
@@ -66,6 +71,7 @@ private:
     };
 
     Request& begin(Fetcher::Completion completion);
+    void send(Request& request, const std::string& url, const std::string& body);
     Request& get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion, Fetcher::Progress progress);
     void connectWhatFits(const std::string& name);
     /// That of a fetch that has ended, for the next of its server.
@@ -73,6 +79,7 @@ private:
     void abort(const std::weak_ptr<Request>& aborted);
     void receive(Request& request, QNetworkReply* reply, qint64 maxBytes, bool (*isAnswer)(const QNetworkReply&));
     void finish(Request& request, std::optional<QByteArray> bytes);
+    void complete(Request& request, std::function<void(Request&)> completion);
 
     Scheduler& scheduler_;
     Options options_;
@@ -82,6 +89,8 @@ private:
     std::unordered_set<std::shared_ptr<Request>> requests_;
     /// By scheme, host and port; only those with fetches connected or waiting.
     std::map<std::string, Server> servers_;
+    /// Goes first, waiting for the body that it is reading.
+    Background reader_{1};
 };
 
 }  // namespace kovira::desktop

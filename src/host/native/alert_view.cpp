@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/list/scrolling_block.h"
 #include "host/native/palette.h"
 #include "host/value/text.h"
 #include "host/view/label.h"
@@ -18,6 +19,7 @@ constexpr Color RED{255, 69, 58};
 constexpr double HAIRLINE = 0.5;
 constexpr double IOS_RADIUS = 14;
 constexpr double SHEET_GAP = 8;
+constexpr double ALERT_GAP = 20;
 constexpr double WIDEST_SHEET = 480;
 
 bool isCancel(const AlertAction& action) {
@@ -104,11 +106,13 @@ View androidSheet(const AlertContent& content, const Device& device) {
 View iosAlert(const AlertContent& content) {
     const auto row = [](const AlertAction& action) { return iosButton(action, 17, 44); };
     // With no title above it, the message takes the title's size.
-    VStack alert = panel().add(VStack{paragraph(content.title).font(17).bold().align(Center),
-                                      paragraph(content.message).font(content.title.empty() ? 16 : 13).align(Center)}
-                                   .spacing(6)
-                                   .width(MatchParent)
-                                   .padding(20, 16, 20, 16));
+    VStack alert = panel().add(
+        scrollingBlock(VStack{paragraph(content.title).font(17).bold().align(Center),
+                              paragraph(content.message).font(content.title.empty() ? 16 : 13).align(Center)}
+                           .spacing(6)
+                           .width(MatchParent)
+                           .padding(20, 16, 20, 16))
+            .weight(1));
     const bool isPair = content.actions.size() == 2;
     if (isPair && std::ranges::all_of(content.actions, fitsHalfAnAlert)) {
         const Actions pair = cancelFirst(content.actions);
@@ -129,11 +133,12 @@ View androidAlert(const AlertContent& content) {
         buttons.add(button(action, palette::ACCENT).font(15).medium().height(44).padding(0, 14, 0, 14));
     }
     return panel()
-        .add(VStack{paragraph(content.title).font(18).medium(),
-                    paragraph(content.message).font(15).color(WHITE.withAlpha(0.8))}
-                 .spacing(12)
-                 .width(MatchParent)
-                 .padding(24, 24, 14, 24),
+        .add(scrollingBlock(VStack{paragraph(content.title).font(18).medium(),
+                                   paragraph(content.message).font(15).color(WHITE.withAlpha(0.8))}
+                                .spacing(12)
+                                .width(MatchParent)
+                                .padding(24, 24, 14, 24))
+                 .weight(1),
              buttons.gravity(Right).margins(0, 12, 12, 12))
         .width(304)
         .radius(22);
@@ -144,7 +149,12 @@ View androidAlert(const AlertContent& content) {
 View alertView(const AlertContent& content, const Device& device) {
     const bool isIOS = device.platform == Platform::IOS;
     if (content.style == AlertStyle::Alert) {
-        return (isIOS ? iosAlert(content) : androidAlert(content)).gravity(Center).swallowTaps();
+        // However long the texts, the alert keeps clear of the system bars; they scroll above the actions.
+        const double vertical = std::max(device.statusBarHeight, device.homeIndicatorHeight) + ALERT_GAP;
+        return (isIOS ? iosAlert(content) : androidAlert(content))
+            .gravity(Center)
+            .margins(vertical, 0, vertical, 0)
+            .swallowTaps();
     }
     return (isIOS ? iosSheet(content, device) : androidSheet(content, device))
         .width(MatchParent)

@@ -34,8 +34,7 @@ Map errorIn(const Map& reply) {
     return reply.get("em").asText() ? errorOf(message) : Map();
 }
 
-HttpResult resultOf(const std::optional<std::string>& body) {
-    const std::optional<Map> reply = body ? parseMap(*body) : std::nullopt;
+HttpResult resultOf(const std::optional<Map>& reply) {
     if (!reply) return {.error = errorOf(NETWORK_ERROR)};
 
     const bool success = reply->integer("ec", reply->integer("errcode", -1)) == 0;
@@ -48,11 +47,11 @@ HttpClient::HttpClient(Context& context, std::string_view basePath)
     : context_(context), baseUrl_(join(context.addresses().apiHost, basePath)) {}
 
 void HttpClient::post(std::string_view path, const Map& params, Completion onEnd) const {
-    auto complete = [page = context_.lease(), onEnd = std::move(onEnd)](const std::optional<std::string>& body) {
+    auto complete = [page = context_.lease(), onEnd = std::move(onEnd)](const std::optional<Map>& reply) {
         // The completion runs while the page's runtime is leased, so the context is there.
-        if (onEnd) page->run([&] { onEnd(resultOf(body)); });
+        if (onEnd) page->run([&] { onEnd(resultOf(reply)); });
     };
-    context_.transport().post(join(baseUrl_, path), toJson(params), std::move(complete));
+    context_.transport().postAndRead(join(baseUrl_, path), toJson(params), std::move(complete));
 }
 
 }  // namespace kovira

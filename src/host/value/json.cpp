@@ -1,6 +1,11 @@
 #include "host/value/json.h"
 
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -9,9 +14,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int MAX_DEPTH = 100;
-
-struct TooDeep {};
+/// The most maps and arrays that may hold a value.
+constexpr std::size_t MAX_DEPTH = 100;
 
 Json encode(const Value& value) {
     if (const auto boolean = value.asBoolean()) return *boolean;
@@ -20,8 +24,11 @@ Json encode(const Value& value) {
     if (const auto text = value.asText()) return *text;
     if (const auto map = value.asMap()) {
         Json object = Json::object();
+        // The keys of a map differ, so each is appended without the search that indexing would make.
+        auto& entries = object.get_ref<Json::object_t&>();
+        entries.reserve(static_cast<std::size_t>(map->size()));
         for (const auto& [key, element] : *map) {
-            object[key] = encode(element);
+            entries.emplace_back(key, encode(element));
         }
         return object;
     }
@@ -35,47 +42,82 @@ Json encode(const Value& value) {
     return nullptr;
 }
 
-Value decode(const Json& json) {
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_string()) return json.get<std::string>();
-    if (json.is_number()) {
-        constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
-        const bool isReal =
-            json.is_number_float() || (json.is_number_unsigned() && json.get<std::uint64_t>() > largest);
-        return isReal ? Value(json.get<double>()) : Value(json.get<std::int64_t>());
-    }
-    if (json.is_object()) {
-        Map map;
-        for (const auto& entry : json.items()) {
-            map.put(entry.key(), decode(entry.value()));
-        }
-        return map;
-    }
-    if (json.is_array()) {
-        Array array;
-        for (const Json& element : json) {
-            array.add(decode(element));
-        }
-        return array;
-    }
-    return {};
-}
-
 }  // namespace
 
 std::string toJson(const Value& value) {
     return encode(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-Value parseJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        return depth > MAX_DEPTH ? throw TooDeep() : true;
-    };
-    try {
-        return decode(Json::parse(text, limitDepth, /*allow_exceptions=*/false));
-    } catch (const TooDeep&) {
-        return {};
+/// Builds values in one pass, as the parser meets them. A value inside more than MAX_DEPTH maps and arrays is refused.
+///
+/// Within a map a key that comes again keeps its first place and takes its last value, and a key whose value ends up
+/// null is left out.
+class JsonReader {
+public:
+    Value take() { return std::move(result_); }
+
+    bool null() { return add(Value()); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(Json::number_integer_t value) { return add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
+        return value > largest ? add(static_cast<double>(value)) : add(static_cast<std::int64_t>(value));
     }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return add(value); }
+    bool string(Json::string_t& value) { return add(std::move(value)); }
+    bool binary(Json::binary_t&) { return false; }
+
+    bool start_object(std::size_t) { return open(Map()); }
+    bool key(Json::string_t& key) {
+        key_.back() = std::move(key);
+        return true;
+    }
+    bool end_object() {
+        Map map = std::get<Map>(open_.back());
+        map.dropAbsent();
+        return close();
+    }
+
+    bool start_array(std::size_t) { return open(Array()); }
+    bool end_array() { return close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    bool add(Value value) {
+        if (open_.size() > MAX_DEPTH) return false;
+        if (open_.empty()) {
+            result_ = std::move(value);
+        } else if (auto* map = std::get_if<Map>(&open_.back())) {
+            map->set(std::move(key_.back()), std::move(value));
+        } else {
+            std::get<Array>(open_.back()).add(std::move(value));
+        }
+        return true;
+    }
+
+    bool open(std::variant<Map, Array> container) {
+        if (open_.size() > MAX_DEPTH) return false;
+        open_.push_back(std::move(container));
+        key_.emplace_back();
+        return true;
+    }
+
+    bool close() {
+        Value value = std::visit([](const auto& container) { return Value(container); }, open_.back());
+        open_.pop_back();
+        key_.pop_back();
+        return add(std::move(value));
+    }
+
+    std::vector<std::variant<Map, Array>> open_;
+    std::vector<std::string> key_;
+    Value result_;
+};
+
+Value parseJson(std::string_view text) {
+    JsonReader reader;
+    return Json::sax_parse(text.begin(), text.end(), &reader) ? reader.take() : Value();
 }
 
 std::optional<Map> parseMap(std::string_view text) {

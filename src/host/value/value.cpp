@@ -1,8 +1,13 @@
 #include "host/value/value.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <ostream>
+#include <utility>
 
 #include "host/value/json.h"
 
@@ -24,7 +29,87 @@ bool isSame(const Value& a, const Value& b) {
 
 }  // namespace
 
-Map::Map() : entries_(std::make_shared<std::vector<Entry>>()) {}
+/// The entries in order, and beside them, once there are more than a few, a hash index of their positions: a small map
+/// is searched from end to end, which costs less than hashing.
+struct Map::Body {
+    static constexpr std::size_t MOST_UNINDEXED = 8;
+
+    std::vector<Entry> entries;
+    /// Open addressing with linear probing, at most half full. A slot holds the low half of the key's hash above its
+    /// position in `entries` plus one, or 0 when it is free; the hash spares a look at entries that only collide.
+    std::vector<std::uint64_t> slots;
+
+    /// The key's entry, if there is one.
+    Entry* entry(std::string_view key) {
+        if (!slots.empty()) return indexedEntry(key);
+        const auto found = std::ranges::find(entries, key, &Entry::key);
+        return found == entries.end() ? nullptr : &*found;
+    }
+
+    void append(std::string key, Value value) {
+        entries.push_back({std::move(key), std::move(value)});
+        if (entries.size() <= MOST_UNINDEXED) return;
+        if (slots.empty()) {
+            reindex();
+        } else {
+            if (entries.size() * 2 > slots.size()) grow();
+            index(hashOf(entries.back().key), entries.size() - 1);
+        }
+    }
+
+    void erase(const Entry& entry) {
+        entries.erase(entries.begin() + (&entry - entries.data()));
+        reindex();
+    }
+
+    void clear() {
+        entries.clear();
+        slots.clear();
+    }
+
+    void reindex() {
+        slots.clear();
+        if (entries.size() <= MOST_UNINDEXED) return;
+        slots.assign(std::bit_ceil(entries.size() * 2), 0);
+        for (std::size_t position = 0; position < entries.size(); ++position) {
+            index(hashOf(entries[position].key), position);
+        }
+    }
+
+private:
+    static std::uint32_t hashOf(std::string_view key) {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>()(key));
+    }
+
+    [[gnu::noinline]] Entry* indexedEntry(std::string_view key) {
+        const std::uint32_t hash = hashOf(key);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = hash & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
+            if (slots[slot] >> 32 != hash) continue;
+            if (Entry& entry = entries[(slots[slot] & UINT32_MAX) - 1]; entry.key == key) return &entry;
+        }
+        return nullptr;
+    }
+
+    void index(std::uint32_t hash, std::size_t position) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t slot = hash & mask;
+        while (slots[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        slots[slot] = std::uint64_t{hash} << 32 | (position + 1);
+    }
+
+    /// Doubles the slots, from the hashes that they hold.
+    void grow() {
+        const std::vector<std::uint64_t> old = std::exchange(slots, std::vector<std::uint64_t>(slots.size() * 2, 0));
+        for (const std::uint64_t slot : old) {
+            if (slot != 0) index(static_cast<std::uint32_t>(slot >> 32), (slot & UINT32_MAX) - 1);
+        }
+    }
+};
+
+Map::Map() : body_(std::make_shared<Body>()) {}
 
 Map::Map(std::initializer_list<Entry> entries) : Map() {
     for (const auto& [key, value] : entries) {
@@ -34,8 +119,8 @@ Map::Map(std::initializer_list<Entry> entries) : Map() {
 
 const Value& Map::find(std::string_view key) const {
     static const Value absent;
-    const auto entry = std::ranges::find(*entries_, key, &Entry::key);
-    return entry == entries_->end() ? absent : entry->value;
+    const Entry* entry = body_->entry(key);
+    return entry ? entry->value : absent;
 }
 
 Value Map::get(std::string_view key) const {
@@ -74,12 +159,26 @@ bool Map::has(std::string_view key) const {
 
 Map& Map::put(std::string_view key, Value value) {
     if (value.isAbsent()) return remove(key);
-    if (const auto entry = std::ranges::find(*entries_, key, &Entry::key); entry != entries_->end()) {
+    if (Entry* entry = body_->entry(key)) {
         entry->value = std::move(value);
     } else {
-        entries_->push_back({std::string(key), std::move(value)});
+        body_->append(std::string(key), std::move(value));
     }
     return *this;
+}
+
+void Map::set(std::string&& key, Value&& value) {
+    if (Entry* entry = body_->entry(key)) {
+        entry->value = std::move(value);
+    } else {
+        body_->append(std::move(key), std::move(value));
+    }
+}
+
+void Map::dropAbsent() {
+    if (std::erase_if(body_->entries, [](const Entry& entry) { return entry.value.isAbsent(); }) > 0) {
+        body_->reindex();
+    }
 }
 
 Map& Map::putAll(const Map& other) {
@@ -90,23 +189,23 @@ Map& Map::putAll(const Map& other) {
 }
 
 Map& Map::remove(std::string_view key) {
-    if (const auto entry = std::ranges::find(*entries_, key, &Entry::key); entry != entries_->end()) {
-        entries_->erase(entry);
+    if (const Entry* entry = body_->entry(key)) {
+        body_->erase(*entry);
     }
     return *this;
 }
 
 Map& Map::removeAll() {
-    entries_->clear();
+    body_->clear();
     return *this;
 }
 
 int Map::size() const {
-    return static_cast<int>(entries_->size());
+    return static_cast<int>(body_->entries.size());
 }
 
 const Map::Entry* Map::begin() const {
-    return entries_->data();
+    return body_->entries.data();
 }
 
 const Map::Entry* Map::end() const {
@@ -115,9 +214,11 @@ const Map::Entry* Map::end() const {
 
 Map Map::clone() const {
     Map copy;
+    copy.body_->entries.reserve(body_->entries.size());
     for (const auto& [key, value] : *this) {
-        copy.entries_->push_back({key, value.clone()});
+        copy.body_->entries.push_back({key, value.clone()});
     }
+    copy.body_->slots = body_->slots;
     return copy;
 }
 

@@ -15,6 +15,7 @@
 namespace kovira {
 
 class Array;
+class JsonReader;
 class Value;
 
 /// Values by text key, in the order in which they were put.
@@ -55,14 +56,20 @@ public:
 
     /// A map that shares nothing with this one, at any depth.
     Map clone() const;
-    bool isSame(const Map& other) const { return entries_ == other.entries_; }
+    bool isSame(const Map& other) const { return body_ == other.body_; }
     /// Equal entries, in any order.
     friend bool operator==(const Map& a, const Map& b);
 
 private:
-    const Value& find(std::string_view key) const;
+    struct Body;
+    friend class JsonReader;
 
-    std::shared_ptr<std::vector<Entry>> entries_;
+    const Value& find(std::string_view key) const;
+    /// Like `put`, but an absent value keeps its key for `dropAbsent`.
+    void set(std::string&& key, Value&& value);
+    void dropAbsent();
+
+    std::shared_ptr<Body> body_;
 };
 
 /// Values in a row, counted from 1. Like a map it is a shared reference with strict reads; an index out of range reads

@@ -27,7 +27,7 @@ bool InputNode::hasFocus() const {
 void InputNode::edit(std::string_view text) {
     std::string typed = validUtf8(text);
     std::erase_if(typed, [this](char byte) { return !canType(options_.keyboard, byte); });
-    setText(options_.maxLength > 0 ? firstCharacters(typed, options_.maxLength) : typed);
+    setText(typed);
 }
 
 void InputNode::pressReturn() {
@@ -46,9 +46,15 @@ InputNode::Options& InputNode::changeOptions() {
     return options_;
 }
 
+void InputNode::setMaxLength(int characters) {
+    changeOptions().maxLength = characters;
+    setText(text_);
+}
+
 void InputNode::setText(std::string_view text) {
     // Else stray bytes would count as no characters, and slip past the length cap.
     std::string valid = validUtf8(text);
+    if (options_.maxLength > 0) valid = firstCharacters(valid, options_.maxLength);
     if (valid == text_) return;
     text_ = std::move(valid);
     invalidateLayout();

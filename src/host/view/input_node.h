@@ -42,8 +42,10 @@ public:
     void focusChanged(bool focused);
 
     Options& changeOptions();
+    /// Cuts a longer text that the input holds to the new cap.
+    void setMaxLength(int characters);
     Callbacks& changeCallbacks() { return callbacks_; }
-    /// Replaces what is not UTF-8.
+    /// Replaces what is not UTF-8, and keeps no more characters than the length cap.
     void setText(std::string_view text);
     void focus();
     void unfocus();

@@ -58,7 +58,7 @@ TextInput& TextInput::align(Gravity value) {
 }
 
 TextInput& TextInput::maxLength(int characters) {
-    nodeOf(*this).changeOptions().maxLength = characters;
+    nodeOf(*this).setMaxLength(characters);
     return *this;
 }
 

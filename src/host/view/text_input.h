@@ -27,7 +27,7 @@ public:
     TextInput& color(Color value);
     TextInput& cursorColor(Color value);
     TextInput& align(Gravity value);
-    /// The most characters that the user can enter; 0 for any number.
+    /// The most characters that it holds, typed or set from code; 0 for any number.
     TextInput& maxLength(int characters);
     TextInput& keyboard(KeyboardKind value);
     TextInput& returnKey(ReturnKey value);

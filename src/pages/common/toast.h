@@ -19,10 +19,10 @@ inline BaseHttpHelper::Settled endingLoading(Context& context) {
     return [&context] { context.toast().endLoading(); };
 }
 
-/// For a reply read with `getToast`: a refusal's message, or "网络异常" where it brings none. A success never reads as
-/// a failure: it shows a message of its own, or nothing.
+/// For pages that tell every reply, success included, through `getToast`: a refusal's message, or "网络异常" where it
+/// brings none. A success never reads as a failure: it shows a message of its own, or nothing.
 inline void toastReply(Context& context, const HttpResult& result) {
-    toastUnlessEmpty(context, getToast(result.response));
+    toastUnlessEmpty(context, getToast(result.response, result.success ? "" : NETWORK_ERROR));
 }
 
 }  // namespace kovira

@@ -1,7 +1,9 @@
 #include "pages/guides/common_dialog_view.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "pages/common/scrolling_block.h"
 #include "pages/guides/guide_button.h"
 
 namespace kovira::guides {
@@ -46,12 +48,17 @@ CommonDialogView& CommonDialogView::cancel(std::string_view text, std::function<
 }
 
 View CommonDialogView::build() {
-    VStack card{image_, asText(title_).marginTop(15), asText(subTitle_).marginTop(4), asButton(conform_).marginTop(35),
+    // The card stays clear of the status bar and the home indicator, still centred on the screen. Texts too long for
+    // it scroll between the image and the buttons.
+    const Insets safeArea = context_.window().safeArea();
+    const double clearance = std::max(safeArea.top, safeArea.bottom);
+    VStack texts{asText(title_), asText(subTitle_).marginTop(4)};
+    VStack card{image_, scrollingBlock(texts.width(MatchParent)).marginTop(15), asButton(conform_).marginTop(35),
                 asButton(cancel_).marginTop(10)};
     card.alignChildren(CenterHorizontal).padding(40, 35, 10, 35).swallowTaps();
     card.background(GROUND).radius(CARD_RADIUS);
 
-    return ZStack{card.width(MatchParent).gravity(Center).marginSides(30)}
+    return ZStack{card.width(MatchParent).gravity(Center).margins(clearance, 30, clearance, 30)}
         .fillParent()
         .background(BLACK.withAlpha(0.35))
         .onTap([&context = context_] { context.navigator().close(Animation::None); });

@@ -3,7 +3,14 @@
 namespace kovira::prompts {
 
 Label sheetTitle(std::string_view text) {
-    return Label(text).font(16).bold().align(Center).lines(0).width(MatchParent).marginTop(44).marginSides(SIDE_MARGIN);
+    return Label(text)
+        .font(16)
+        .bold()
+        .align(Center)
+        .lines(0)
+        .width(MatchParent)
+        .marginTop(SHEET_TITLE_TOP)
+        .marginSides(SIDE_MARGIN);
 }
 
 Label sheetSubtitle(std::string_view text) {
@@ -22,7 +29,7 @@ View sheetLine() {
 }
 
 Label sheetChoice(std::string_view title, Color color) {
-    return Label(title).font(16).bold().color(color).align(Center).size(MatchParent, 62);
+    return Label(title).font(16).bold().color(color).align(Center).size(MatchParent, SHEET_CHOICE_HEIGHT);
 }
 
 }  // namespace kovira::prompts

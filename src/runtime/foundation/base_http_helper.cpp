@@ -36,9 +36,9 @@ void BaseHttpHelper::doPost(ErrorToast errToast, std::string_view url, const Map
 }
 
 std::string getToast(const Map& response, std::string_view fallback) {
-    // A success, read as the HTTP client reads it, has only its own message.
-    if (response.integer("ec", response.integer("errcode", -1)) == 0) return response.text("errmsg");
-    if (response.integer("errcode", -1) < 0) return std::string(fallback);
+    // Reads `errcode` alone: a reply whose `ec` is 0 may still carry a refusal there. Whether a reply is a success is
+    // the caller's to say (`toastReply`). The code counts by its sign, whole or not.
+    if (response.number("errcode", -1) < 0) return std::string(fallback);
     return response.text("errmsg", fallback);
 }
 

@@ -68,7 +68,8 @@ private:
 };
 
 /// What to tell the user about a response, for pages that post through `HttpClient` themselves: the server's `errmsg`,
-/// unless the result code is missing or negative. A success without a message gives "", never the fallback.
+/// or the fallback where there is none or `errcode` is missing or negative. It reads no success flag: a page that tells
+/// successes too gives them an empty fallback (`toastReply`).
 std::string getToast(const Map& response, std::string_view fallback = NETWORK_ERROR);
 
 }  // namespace kovira

@@ -1,12 +1,16 @@
 #include <QBuffer>
 #include <QPainter>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include <gtest/gtest.h>
 #include <protozero/pbf_writer.hpp>
+#include <zlib.h>
 
 #include "desktop/media/svga/decoder.h"
+#include "desktop/media/svga/extent.h"
 #include "desktop/media/svga/painter.h"
 #include "desktop/media/svga/path_text.h"
 
@@ -42,8 +46,8 @@ std::string deflated(const std::string& bytes) {
     return qCompress(QByteArray::fromStdString(bytes)).mid(4).toStdString();
 }
 
-std::string movie(const std::string& content) {
-    return nested(2, reals({SIDE, SIDE}) + integer(3, 20) + integer(4, 3)) + content;
+std::string movie(const std::string& content, float side = SIDE) {
+    return nested(2, reals({side, side}) + integer(3, 20) + integer(4, 3)) + content;
 }
 
 std::string sprite(const std::string& content) {
@@ -123,6 +127,22 @@ TEST(SvgaPathText, StopsAtTheElementsThatItMayMake) {
     EXPECT_FALSE(parsePathText(arcs, elements - 1));
     // Moving again and again replaces the move, and so makes nothing.
     EXPECT_TRUE(parsePathText(times("M1 1 ", 10'000), 1));
+}
+
+TEST(SvgaPathText, MeasuresLinesAndCurvesFromAboveAndClosely) {
+    constexpr double PI = std::numbers::pi;
+    const std::pair<const char*, double> cases[] = {
+        {"M0 0H30V40M0 0L3 4", 75},
+        {"M0 0C10 0 20 0 30 0", 30},
+        {"M0 0A10 10 0 0 1 20 0", 10 * PI},
+        {"M0 0A10 10 0 0 1 20 0L20 10", 10 * PI + 10},
+        {"M0 0A1e20 1e20 0 1 1 0 1e-5", 2e20 * PI},
+    };
+    for (const auto& [text, length] : cases) {
+        const double measured = outlineLength(parsePathText(text, MOST_ELEMENTS).value());
+        EXPECT_GE(measured, length * (1 - 1e-6)) << text;
+        EXPECT_LE(measured, length * 1.005) << text;
+    }
 }
 
 TEST(SvgaMovie, PlacesClipsAndFadesABitmapAndFitsItsBox) {
@@ -230,6 +250,40 @@ TEST(SvgaMovie, PaintsOnlySoManyPixelsOfBitmaps) {
     EXPECT_LT(qAlpha(render(bitmap + times(faint, affordable) + opaque, 0, BOX).pixel(200, 200)), 128);
 }
 
+TEST(SvgaMovie, ReadsOnlyWhatPaintsOfABitmap) {
+    // Red on the left, clear on the right: the palette and the transparency are needed.
+    QImage image(4, 1, QImage::Format_Indexed8);
+    image.setColorTable({RED, NOTHING});
+    for (const int x : {0, 1, 2, 3}) {
+        image.setPixel(x, 0, x / 2);
+    }
+    QBuffer buffer;
+    image.save(&buffer, "png");
+    std::string png = buffer.data().toStdString();
+    // Deflated text, megabytes of it in a few kilobytes, after the header.
+    const auto bigEndian = [](uLong number) {
+        std::string bytes;
+        for (const int shift : {24, 16, 8, 0}) {
+            bytes += static_cast<char>(number >> shift & 0xff);
+        }
+        return bytes;
+    };
+    const std::string typed =
+        "zTXt" + std::string("Comment\0\0", 9) + qCompress(QByteArray(8 << 20, ' ')).mid(4).toStdString();
+    const std::string chunk = bigEndian(typed.size() - 4) + typed +
+                              bigEndian(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()));
+    constexpr std::size_t AFTER_HEADER = 33;
+    png.insert(AFTER_HEADER, times(chunk, 200));
+
+    const std::string content = nested(3, nested(1, "a") + nested(2, png)) +
+                                sprite(nested(1, "a") + opaqueFrame(nested(2, reals({0, 0, 100, 100}))));
+    const auto start = std::chrono::steady_clock::now();
+    const QImage painted = render(content);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(painted.pixel(10, 50), RED);
+    EXPECT_EQ(painted.pixel(90, 50), NOTHING);
+}
+
 TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
     std::string endlessFrames;
     while (endlessFrames.size() < 500'000) {
@@ -249,6 +303,7 @@ TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
         {"cut bitmap", withImage(redPng({9, 9}).substr(0, 50))},
         {"huge bitmap", withImage(redPng({6000, 6000}))},
         {"bitmap past 64 MiB", withImage(redPng({4200, 4200}))},
+        {"too many bitmaps", deflated(movie(times(nested(3, nested(2, redPng({1, 1}))), 5000)))},
         {"huge when inflated", deflated(movie(nested(9, std::string(17 << 20, 'x'))))},
         {"endless frames", deflated(movie(sprite(endlessFrames)))},
     };
@@ -293,6 +348,44 @@ TEST(SvgaMovie, IsNoMovieIfItReachesFarBeyondItselfOrMakesTooManyElements) {
     }
     for (const std::string& content : fine) {
         EXPECT_TRUE(decode(deflated(movie(content)))) << &content - fine;
+    }
+}
+
+TEST(SvgaMovie, DecodesCurvesOfAnySizeQuickly) {
+    // Measuring such curves down to a fixed error never ends.
+    const std::string farCubic = "M0 0C1e30 1e30 -1e30 1e30 0 0";
+    const std::string square = filled("M0 0H10V10H0Z");
+    constexpr float HUGE_SIDE = 1e22F;
+    const std::string ellipse = nested(5, integer(1, 2) + nested(4, reals({5e21F, 5e21F, 5e21F, 5e21F})) + RED_FILL);
+    const std::string roundedRect = nested(5, integer(1, 1) + nested(3, reals({0, 0, 1e22F, 1e22F, 2e21F})) + RED_FILL);
+    const std::string dashedRing =
+        stroked("M0 5e21A5e21 5e21 0 1 1 0 5.00001e21", reals({1e20F}, 3) + reals({1e20F, 1e20F}, 7));
+    // Whether it is a movie: what reaches far off and paints is not.
+    const std::tuple<const char*, std::string, bool> cases[] = {
+        {"far cubic", movie(sprite(opaqueFrame(filled(farCubic)))), false},
+        {"far stroked cubic", movie(sprite(opaqueFrame(stroked(farCubic, reals({1}, 3) + reals({1, 1}, 7))))), false},
+        {"far cubic as a clip", movie(sprite(opaqueFrame(nested(4, farCubic) + square))), false},
+        {"arc of far radii", movie(sprite(opaqueFrame(filled("M0 0A1e30 1e30 0 1 1 10 10")))), false},
+        {"far cubic that does not paint",
+         movie(sprite(nested(2, nested(5, nested(2, nested(1, farCubic)) + RED_FILL)))), true},
+        {"ellipse of a huge movie", movie(sprite(opaqueFrame(ellipse)), HUGE_SIDE), true},
+        {"rounded rect of a huge movie", movie(sprite(opaqueFrame(roundedRect)), HUGE_SIDE), true},
+        {"dashed ring of a huge movie", movie(sprite(opaqueFrame(dashedRing)), HUGE_SIDE), true},
+    };
+    for (const auto& [name, content, isMovie] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto decoded = decode(deflated(content));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+        EXPECT_EQ(decoded != nullptr, isMovie) << name;
+    }
+    // A huge movie paints as any other.
+    for (const std::string& shape : {ellipse, roundedRect}) {
+        QImage image(SIDE, SIDE, QImage::Format_ARGB32_Premultiplied);
+        image.fill(NOTHING);
+        QPainter painter(&image);
+        paintFrame(painter, *decode(deflated(movie(sprite(opaqueFrame(shape)), HUGE_SIDE))), 0, {SIDE, SIDE});
+        EXPECT_EQ(image.pixel(50, 50), RED);
+        EXPECT_EQ(image.pixel(1, 1), NOTHING);
     }
 }
 

@@ -115,5 +115,37 @@ TEST_F(Alerts, TheBasicAlertConfirms) {
     EXPECT_THAT(chosen, ElementsAre("确认"));
 }
 
+TEST_F(Alerts, LongTextsScrollAboveTheActions) {
+    std::string title;
+    std::string message;
+    for (int times = 0; times < 60; ++times) {
+        if (times < 8) title += "屏蔽广告之后今天不会再看到这张卡片，";
+        message += "今日不在展示这类活动的推荐，";
+    }
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+            SCOPED_TRACE(screen.width);
+            startOn(platform, screen);
+            chosen.clear();
+            Context& page = openBlankPage();
+            const BasicAlert alert{.title = title,
+                                   .message = message,
+                                   .onCancel = [this] { chosen.emplace_back("取消"); },
+                                   .onConfirm = [this] { chosen.emplace_back("确认"); }};
+            alert.show(page);
+            settle();
+            EXPECT_GE(boxOf(title).y, window().safeArea().top) << "the title ran under the status bar";
+            tap("取消");
+            alert.show(page);
+            settle();
+            scroll(10000);
+            EXPECT_FALSE(shows(title));
+            EXPECT_LT(boxOf(message).bottom(), boxOf("确认").y);
+            tap("确认");
+            EXPECT_THAT(chosen, ElementsAre("取消", "确认"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kovira

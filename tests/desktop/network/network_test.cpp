@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include "host/shell/scheduler.h"
+#include "host/value/json.h"
 #include "host/view/image.h"
 
 namespace kovira::desktop {
@@ -59,6 +60,14 @@ protected:
 
     Body post(const std::string& address) {
         network->post(address, PARAMETERS, [this](const Body& body) { completions.push_back(body); });
+        return awaitCompletion();
+    }
+
+    /// The reply as read, printed again.
+    Body postAndRead(const std::string& address) {
+        network->postAndRead(address, PARAMETERS, [this](const std::optional<Map>& reply) {
+            completions.push_back(reply ? Body(toJson(*reply)) : std::nullopt);
+        });
         return awaitCompletion();
     }
 
@@ -148,6 +157,22 @@ TEST_F(NetworkTest, FailsOnABodyThatIsCutShortOrTooLarge) {
     EXPECT_TRUE(post(url("/largest")));
     answerWith(response(200, std::string(Network::MAX_REPLY_BYTES + 1, ' ')));
     EXPECT_FALSE(post(url("/too-large")));
+}
+
+TEST_F(NetworkTest, ReadsAReplyWholeBeforeThePostCompletes) {
+    // Long enough to read that a post which completed early would be seen to.
+    std::string reply = R"({"list":[)";
+    for (int row = 0; row < 20'000; ++row) {
+        reply += (row ? R"(,{"a":)" : R"({"a":)") + std::to_string(row) + "}";
+    }
+    reply += "]}";
+    answerWith(response(200, reply));
+    EXPECT_EQ(postAndRead(url("/friends")), reply);
+    for (const char* unread : {"[1]", "{"}) {
+        answerWith(response(200, unread));
+        EXPECT_EQ(postAndRead(url("/friends")), std::nullopt) << unread;
+    }
+    EXPECT_EQ(postAndRead("http://api.example/friends"), std::nullopt);
 }
 
 TEST_F(NetworkTest, GivesUpOnASilentServer) {
@@ -304,6 +329,7 @@ TEST(FetcherTest, ALimitedFetchOfAFetcherThatCannotStopItDropsItsCompletion) {
 TEST_F(NetworkTest, CancellingDropsTheCompletionsOfRequestsOutOrAnswered) {
     const auto held = std::make_shared<int>();
     network->post(url("/out"), PARAMETERS, [held](const Body&) { ADD_FAILURE(); });
+    network->postAndRead(url("/out"), PARAMETERS, [held](const std::optional<Map>&) { ADD_FAILURE(); });
     network->fetch("refused at once", [held](const std::optional<QByteArray>&) { ADD_FAILURE(); });
     EXPECT_TRUE(scheduler.hasWork());
 

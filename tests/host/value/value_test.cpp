@@ -1,5 +1,8 @@
 #include "host/value/value.h"
 
+#include <chrono>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "host/value/json.h"
@@ -49,6 +52,99 @@ TEST(Json, MalformedOrAbsurdlyDeepTextHasNoValue) {
         EXPECT_TRUE(parseJson(text).isAbsent()) << text.substr(0, 10);
     }
     EXPECT_FALSE(parseMap("[1]"));
+}
+
+TEST(Values, LargeMapsKeepTheirOrderAndFindEveryKey) {
+    Map map;
+    for (int key = 0; key < 1000; ++key) {
+        map.put("k" + std::to_string(key), key);
+    }
+    for (int key = 0; key < 1000; key += 3) {
+        map.remove("k" + std::to_string(key));
+    }
+    map.put("k1", "again").put("k0", "back");
+    for (int key = 1; key < 1000; ++key) {
+        const std::string name = "k" + std::to_string(key);
+        EXPECT_EQ(map.has(name), key == 1 || key % 3 != 0) << name;
+    }
+    EXPECT_EQ(map.text("k1"), "again");
+    EXPECT_EQ(map.integer("k998"), 998);
+    EXPECT_EQ(map.size(), 667);
+    EXPECT_EQ(map.begin()->key, "k1");
+    EXPECT_EQ((map.end() - 1)->key, "k0");
+
+    Map clone = map.clone();
+    EXPECT_EQ(clone, map);
+    EXPECT_EQ(clone.put("k4", 0).integer("k998"), 998);
+    EXPECT_NE(clone, map);
+}
+
+TEST(Json, RepeatedKeysKeepTheirFirstPlaceAndTheirLastValue) {
+    std::string manyKeys = "{";
+    for (int index = 0; index < 20; ++index) {
+        manyKeys +=
+            "\"k" + std::to_string(index % 13) + "\":" + (index % 5 == 0 ? "null" : std::to_string(index)) + ",";
+    }
+    manyKeys += R"("k3":null,"z":[null,{"q":null}]})";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+        {R"({"a":null,"b":2,"a":1})", R"({"a":1,"b":2})"},
+        {R"({"a":1,"b":2,"a":null})", R"({"b":2})"},
+        {R"({"a":1,"b":2,"a":null,"a":3})", R"({"a":3,"b":2})"},
+        {R"({"x":[{"a":1,"a":{}}]})", R"({"x":[{"a":{}}]})"},
+        {manyKeys, R"({"k0":13,"k1":14,"k4":17,"k5":18,"k6":19,"k7":7,"k8":8,"k9":9,"k11":11,"k12":12,"z":[null,{}]})"},
+    };
+    for (const auto& [text, kept] : cases) {
+        EXPECT_EQ(toJson(parseJson(text)), kept) << text;
+    }
+}
+
+TEST(Json, RefusesAValueInsideMoreThanAHundredMapsAndArrays) {
+    const auto nested = [](int depth, std::string_view inner) {
+        return std::string(depth, '[') + std::string(inner) + std::string(depth, ']');
+    };
+    std::string objects;
+    for (int depth = 0; depth < 101; ++depth) {
+        objects += R"({"a":)";
+    }
+    objects += "1" + std::string(101, '}');
+    EXPECT_FALSE(parseJson(nested(100, "1")).isAbsent());
+    EXPECT_FALSE(parseJson(nested(100, "{}")).isAbsent());
+    EXPECT_TRUE(parseJson(nested(101, "1")).isAbsent());
+    EXPECT_TRUE(parseJson(nested(101, "{}")).isAbsent());
+    EXPECT_TRUE(parseJson(objects).isAbsent());
+    EXPECT_FALSE(parseJson(objects.substr(5, objects.size() - 6)).isAbsent());
+}
+
+TEST(Json, LargeRepliesTakeTimeInProportionToTheirSize) {
+    std::string keys = R"({"ec":0,"data":{)";
+    std::string rows = R"({"ec":0,"data":{"list":[)";
+    for (int index = 0; index < 100'000; ++index) {
+        if (index < 50'000) keys += (index ? ",\"k" : "\"k") + std::to_string(index) + "\":0";
+        rows += (index ? R"(,{"a":)" : R"({"a":)") + std::to_string(index) + "}";
+    }
+    keys += "}}";
+    rows += "]}}";
+    // Under the sanitizers a linear parse of each takes a fraction of this, a quadratic one far longer.
+    const auto within = [](const std::function<void()>& run) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::steady_clock::now() - start < std::chrono::seconds(3);
+    };
+
+    EXPECT_TRUE(within([&] {
+        const Map reply = parseMap(keys).value();
+        const Map data = reply.map("data");
+        EXPECT_EQ(data.size(), 50'000);
+        EXPECT_EQ(data.integer("k49999", -1), 0);
+        EXPECT_EQ((data.end() - 1)->key, "k49999");
+        EXPECT_EQ(toJson(reply), keys);
+    }));
+    EXPECT_TRUE(within([&] {
+        const Array list = parseMap(rows).value().map("data").array("list");
+        EXPECT_EQ(list.size(), 100'000);
+        EXPECT_EQ(list.map(100'000).integer("a"), 99'999);
+    }));
 }
 
 TEST(Text, CountsCharactersAndEncodesForUrls) {

@@ -30,6 +30,12 @@ TEST(TextInputs, HoldTheUserToTheLengthCapAndTheKeyboard) {
     auto& node = static_cast<InputNode&>(input.node());
     node.edit("小\r\n明同学");
     EXPECT_EQ(input.text(), "小明同");
+    // Text set from code is held to the cap too, and a lower cap cuts what is there.
+    input.text("一二三四五");
+    EXPECT_EQ(input.text(), "一二三");
+    input.maxLength(2);
+    EXPECT_EQ(input.text(), "一二");
+    input.maxLength(3);
 
     input.keyboard(KeyboardKind::Number);
     node.edit("1a 2三34");

@@ -46,6 +46,15 @@ Rect wholeBoxOf(desktop::Driver driver, std::string_view name) {
     return {};
 }
 
+/// A friend guide's description far longer than the room for it.
+std::string longDesc() {
+    std::string desc;
+    for (int line = 0; line < 30; ++line) {
+        desc += "苏念等3位朋友邀请你一起为青禾中学打榜";
+    }
+    return desc;
+}
+
 using ContestGuides = PageTest;
 
 TEST_F(ContestGuides, OnlyATallIPhoneGetsASheet) {
@@ -80,10 +89,7 @@ TEST_F(ContestGuides, TheBannerLeavesTheTextsFreeOnAWideScreen) {
 }
 
 TEST_F(ContestGuides, ALongDescriptionKeepsEveryLineAndScrollsBetweenTheTextsAroundIt) {
-    std::string desc;
-    for (int line = 0; line < 30; ++line) {
-        desc += "苏念等3位朋友邀请你一起为青禾中学打榜";
-    }
+    const std::string desc = longDesc();
     const Map input{{"icons", Array{hostImage("/avatar/u2.png"), hostImage("/avatar/u3.png")}}, {"desc", desc}};
     for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
         for (const Platform platform : PLATFORMS) {
@@ -115,6 +121,39 @@ TEST_F(ContestGuides, OnlyADownwardDragClosesTheSheet) {
         driver().swipe({100, 400}, {0, 2});
         EXPECT_EQ(isClosed(), platform == Platform::IOS);
     }
+}
+
+TEST_F(ContestGuides, ADownwardDragScrollsALongDescriptionBackBeforeItClosesTheSheet) {
+    const std::string desc = longDesc();
+    const auto openGuide = [&] {
+        startOn(Platform::IOS);
+        open(FRIEND_GUIDE, {.extraInitMap = {{"icons", Array{hostImage("/avatar/u2.png")}}, {"desc", desc}}});
+    };
+    openGuide();
+    const Point inDesc = boxOf(desc).center();
+    const double top = wholeBoxOf(driver(), desc).y;
+    const auto swipe = [&](Point from, double by) {
+        driver().swipe(from, {0, by});
+        wait(3);
+    };
+
+    swipe(inDesc, -150);
+    const double scrolledOn = wholeBoxOf(driver(), desc).y;
+    EXPECT_LT(scrolledOn, top - 100);
+    swipe(inDesc, 60);
+    EXPECT_FALSE(isClosed());
+    EXPECT_GT(wholeBoxOf(driver(), desc).y, scrolledOn + 40);
+
+    // Outside the description the sheet still closes, and so does it once the description is back at its top.
+    swipe(boxOf("u2.png").center(), 2);
+    EXPECT_TRUE(isClosed());
+    openGuide();
+    swipe(inDesc, -150);
+    swipe(inDesc, 400);
+    EXPECT_FALSE(isClosed());
+    EXPECT_EQ(wholeBoxOf(driver(), desc).y, top);
+    swipe(inDesc, 2);
+    EXPECT_TRUE(isClosed());
 }
 
 TEST_F(ContestGuides, EachReportsItselfAndLeadsToTheContestPage) {

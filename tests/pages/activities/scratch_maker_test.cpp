@@ -115,6 +115,16 @@ TEST_F(ScratchMaker, SuggestsTitlesFromTheSecondOnAndKeepsATypedOneOverAReload) 
     EXPECT_TRUE(shows("丙"));
 }
 
+TEST_F(ScratchMaker, ASuggestionIsHeldToTwelveCharactersLikeATypedTitle) {
+    for (const Platform platform : PLATFORMS) {
+        startOn(platform);
+        openWith({prize("糖", true)}, {"甲", "一二三四五六七八九十壹贰叁肆伍"});
+        EXPECT_TRUE(shows("一二三四五六七八九十壹贰"));
+        tap(PUBLISH);
+        EXPECT_EQ(server.last(CREATE_CARD).text("title"), "一二三四五六七八九十壹贰");
+    }
+}
+
 TEST_F(ScratchMaker, TicksSixPrizesAtMostAndPublishesNoEmptyCard) {
     openWith({prize("一"), prize("二"), prize("三"), prize("四"), prize("五"), prize("六"), prize("七"),
               prize("锁").put("enableClick", "0").put("clickToast", "还没解锁")});

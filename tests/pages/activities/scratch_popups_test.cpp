@@ -36,6 +36,28 @@ TEST_F(ScratchPopups, ThePayoutNoticeDefaultsOnlyAbsentTexts) {
     EXPECT_THAT(toasts(), IsEmpty());
 }
 
+TEST_F(ScratchPopups, ThePayoutNoticeScrollsLongTextsAboveItsButton) {
+    std::string title;
+    std::string desc;
+    for (int times = 0; times < 40; ++times) {
+        if (times < 8) title += "红包发放失败通知";
+        desc += "因您的支付宝信息错误，红包未发放成功。";
+    }
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+            SCOPED_TRACE(screen.width);
+            startOn(platform, screen);
+            open("scrapingactivity/awardFailIndexNuv", {.extraInitMap = {{"title", title}, {"desc", desc}}});
+            EXPECT_GE(boxOf(title).y, window().safeArea().top) << "the title ran under the status bar";
+            scroll(10000);
+            EXPECT_FALSE(shows(title));
+            EXPECT_LT(boxOf(desc).bottom(), boxOf("我知道了").y);
+            tap("我知道了");
+            EXPECT_TRUE(isClosed());
+        }
+    }
+}
+
 TEST_F(ScratchPopups, TheInviteSheetGoesOnOnceTheServerHasInvited) {
     open("scrapingactivity/inviteIndexNuv");
     EXPECT_EQ(boxOf("u4.png").x - boxOf("u2.png").x, 162);

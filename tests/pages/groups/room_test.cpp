@@ -95,6 +95,26 @@ TEST_F(Room, FillsAShortListThroughEmptyPagesUntilNoneRemain) {
     EXPECT_FALSE(shows("设为管理员"));
 }
 
+TEST_F(Room, OwnersAndManagersAreRowsThatWaitForTheScroll) {
+    Array managers;
+    for (int n = 1; n <= 12; ++n) {
+        managers.add(person("m" + std::to_string(n), "管" + std::to_string(n)));
+    }
+    server.hold(MEMBERS);
+    open(MEMBER_LIST);
+    answerMembers(memberPage({}, 1, {{"owner", Array{person("u2", "甲")}}, {"manager", managers}}));
+    EXPECT_FALSE(shows("管12"));
+    EXPECT_THAT(pagesAskedFor(), ElementsAre("1")) << "a first page of an owner and managers is not empty";
+    scrollTo("管12");
+    EXPECT_THAT(pagesAskedFor(), ElementsAre("1", "2"));
+    answerMembers(memberPage({person("u3", "乙")}, 0));
+
+    // A first page with nobody on it is followed at once.
+    post("RefreshMemberPageData");
+    answerMembers(memberPage({}, 1));
+    EXPECT_THAT(pagesAskedFor(), ElementsAre("1", "2", "1", "2"));
+}
+
 TEST_F(Room, ARemarkRenamesTheFirstRowUntilARefreshWhichIgnoresOlderReplies) {
     const Map extra{{"manager", Array{person("u2", "甲")}}};
     server.hold(MEMBERS);

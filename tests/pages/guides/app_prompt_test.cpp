@@ -101,6 +101,52 @@ TEST_F(AppPrompt, EachReadsOnlyItsOwnMapAndKeepsAnEmptyText) {
     EXPECT_THAT(opened("AndroidUpdateApp"), ElementsAre(Map{{"downloadUrl", "https://x/a.apk"}}));
 }
 
+TEST_F(AppPrompt, LongTextsScrollInsideTheCardAndLeaveTheButtonsOnScreen) {
+    std::string title;
+    std::string des;
+    for (int n = 0; n < 6; ++n) {
+        title += "邀请你的第一个朋友来Kovira，拍一张照片贴到TA的屏幕上吧";
+        des += "公测包优先对部分用户开放，此测试版可能存在稳定性风险，期待你能参与。";
+    }
+    struct Case {
+        const char* entry;
+        PageInput input;
+        const char* image;
+        const char* subtitle;
+        const char* button;
+    };
+    const std::vector<Case> cases{
+        {NO_FRIEND, {.urlParams = {{"title", title}}}, "icon_no_friend.webp", "拍照贴到TA的屏幕", "去邀请"},
+        {BETA, {.extraInitMap = {{"title", title}, {"des", des}}}, "new_invite_friend.png", des.c_str(), "升级"},
+    };
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+            for (const Case& test : cases) {
+                SCOPED_TRACE(std::string(test.entry) + " " + std::to_string(screen.width));
+                startOn(platform, screen);
+                open(test.entry, test.input);
+                const Insets safeArea = window().safeArea();
+                const Rect image = boxOf(test.image);
+                EXPECT_GE(image.y - 40, safeArea.top);
+                EXPECT_NEAR(image.height, 90, 0.01);
+                EXPECT_NEAR(boxOf(title).y, image.bottom() + 15, 0.01);
+                for (const char* button : {test.button, "取消"}) {
+                    EXPECT_NEAR(boxOf(button).height, 40, 0.01) << button;
+                }
+                EXPECT_LE(boxOf("取消").bottom() + 10, screen.height - safeArea.bottom);
+
+                scroll(5000);
+                EXPECT_NEAR(boxOf(test.subtitle).bottom(), boxOf(test.button).y - 35, 0.01);
+                tap("取消");
+                EXPECT_TRUE(isClosed());
+                open(test.entry, test.input);
+                tap(test.button);
+                EXPECT_TRUE(isClosed());
+            }
+        }
+    }
+}
+
 class VersionUpdate : public PageTest {};
 
 TEST_F(VersionUpdate, ForceUpdateDecidesWhatClosesTheAlert) {
@@ -159,6 +205,33 @@ TEST_F(VersionUpdate, ALongTitleIsShownWholeInsideTheCard) {
     EXPECT_GE(box.x, 15 + 15);
     EXPECT_LE(box.right(), 320 - 15 - 15);
     EXPECT_LT(box.bottom(), boxOf("修复了一些问题").y);
+}
+
+TEST_F(VersionUpdate, LongTextsScrollBetweenTheTopRowAndTheButton) {
+    std::string title;
+    std::string des = "修复了一些问题";
+    for (int times = 0; times < 30; ++times)
+        title += "Kovira 3.3.0 新版本来啦，";
+    for (int times = 0; times < 12; ++times)
+        des += "\n小组件更新更及时，不错过朋友的每张照片";
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+            SCOPED_TRACE(screen.width);
+            startOn(platform, screen);
+            open(ALERT, {.extraInitMap = {{"title", title}, {"des", des}}});
+            EXPECT_GE(boxOf(CLOSE_ICON).y, window().safeArea().top + 15);
+            // The texts scroll up to the end of the last line.
+            const double titleTop = boxOf(title).y;
+            scroll(10000);
+            EXPECT_LT(boxOf(title).y, titleTop);
+            EXPECT_LT(boxOf(des).bottom(), boxOf("开始更新").y);
+            tap("开始更新");
+            EXPECT_TRUE(isClosed());
+            open(ALERT, {.extraInitMap = {{"title", title}, {"des", des}}});
+            tap(CLOSE_ICON);
+            EXPECT_TRUE(isClosed());
+        }
+    }
 }
 
 TEST_F(VersionUpdate, OnAnOlderHostTheAlertSaysWhereToGoAndStillCloses) {

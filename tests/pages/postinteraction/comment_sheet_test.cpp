@@ -340,13 +340,15 @@ TEST_F(CommentSheet, ARefusedSendKeepsItsTextAndALocalCommentJoinsTheRows) {
     EXPECT_EQ(server.count(SEND), 1);
     EXPECT_EQ(server.last(SEND).get("replyCommentId"), "");
 
-    for (const Map& failure : {refusal(7, ""), refusal(7, "太快了"), refusal(-1, "内部错误")}) {
+    // The send reads `errcode` alone, so an `ec` of 0 beside a missing or refusing one is a failure, told as such.
+    for (const Map& failure : {refusal(7, ""), refusal(7, "太快了"), refusal(-1, "内部错误"), Map{{"ec", 0}},
+                               Map{{"ec", 0}, {"errcode", 7}}, Map{{"ec", 0}, {"errcode", -1}, {"errmsg", "坏"}}}) {
         server.reply(SEND, failure);
         release(SEND);
-        EXPECT_TRUE(shows("你好"));
+        EXPECT_TRUE(shows("你好")) << toJson(failure);
         pressReturn();
     }
-    EXPECT_THAT(toasts(), ElementsAre("太快了", "网络异常"));
+    EXPECT_THAT(toasts(), ElementsAre("太快了", "网络异常", "网络异常", "网络异常", "网络异常"));
 
     server.reply(SEND, refusal(4019, "", comment("000000")));
     release(SEND);

@@ -221,13 +221,65 @@ TEST_F(PublicSheet, ALongTitleIsShownWholeAboveTheDescription) {
     EXPECT_GT(boxOf(title).height, 1.5 * 23);
     EXPECT_LT(boxOf(title).bottom(), boxOf("选择公开后可以在「谁可以看」中再次修改权限").y);
 
-    // On a small screen a title of three lines and a subtitle of two still leave room for every choice.
+    // A title of three lines and a subtitle of two still leave room for every choice, and need no scrolling, even
+    // above a home indicator.
+    const std::string longer = title + "，收获更多互动和点赞";
     const std::string desc = "选择公开后可以在「谁可以看」中再次修改权限，也可以随时在设置里关闭公开可见";
     for (const Platform platform : PLATFORMS) {
-        startOn(platform, {320, 568});
-        open("FeedPublicPage", {.extraInitMap = {{"title", title + "，收获更多互动"}, {"desc", desc}}});
-        for (const char* choice : {"最近三个月", "最近5条", "取消"}) {
-            EXPECT_NEAR(boxOf(choice).height, 62, 0.01) << choice;
+        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+            SCOPED_TRACE(screen.width);
+            startOn(platform, screen);
+            open("FeedPublicPage", {.extraInitMap = {{"title", longer}, {"desc", desc}}});
+            const Rect sheet = window().frame();
+            const Rect titleBox = boxOf(longer);
+            const Rect descBox = boxOf(desc);
+            EXPECT_GT(titleBox.height, 2.5 * 19);
+            EXPECT_NEAR(titleBox.y, sheet.y + 44, 0.01);
+            EXPECT_NEAR(descBox.y, titleBox.bottom() + 7, 0.01);
+            EXPECT_NEAR(boxOf("最近三个月").y, descBox.bottom() + 41, 0.01);
+            for (const char* choice : {"最近三个月", "最近5条", "取消"}) {
+                EXPECT_NEAR(boxOf(choice).height, 62, 0.01) << choice;
+            }
+            EXPECT_LE(boxOf("取消").bottom(), sheet.bottom());
+
+            scroll(200);
+            EXPECT_EQ(boxOf(longer), titleBox);
+            EXPECT_EQ(boxOf(desc), descBox);
+        }
+    }
+}
+
+TEST_F(PublicSheet, ATitleTooLongForTheSheetScrollsAndLeavesEveryChoiceInPlace) {
+    std::string title;
+    for (int n = 0; n < 5; ++n) {
+        title += "公开你的Kovira，让临江高级中学和城南第一实验中学的同学们都能看到你的照片";
+    }
+    const std::string desc = "选择公开后可以在「谁可以看」中再次修改权限";
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+            SCOPED_TRACE(screen.width);
+            startOn(platform, screen);
+            open("FeedPublicPage", {.extraInitMap = {{"title", title}}});
+            const Rect sheet = window().frame();
+            EXPECT_NEAR(boxOf(title).y, sheet.y + 44, 0.01);
+            for (const char* choice : {"最近三个月", "最近5条", "取消"}) {
+                EXPECT_NEAR(boxOf(choice).height, 62, 0.01) << choice;
+            }
+            // "取消" may reach into the home indicator by the blank beneath its text, no further.
+            EXPECT_LE(boxOf("取消").bottom() - 62.0 / 3, sheet.bottom() - window().safeArea().bottom + 0.01);
+
+            // The title's last line and the subtitle scroll into view above the choices.
+            scroll(5000);
+            const Rect subtitle = boxOf(desc);
+            EXPECT_NEAR(subtitle.bottom(), boxOf("最近三个月").y - 41, 0.01);
+            EXPECT_NEAR(boxOf(title).bottom(), subtitle.y - 7, 0.01);
+
+            server.hold(SET_PUBLIC);
+            tap("最近三个月");
+            tap("最近5条");
+            tap("取消");
+            EXPECT_TRUE(isClosed());
+            EXPECT_THAT(server.requests(SET_PUBLIC), ElementsAre(Map{{"type", "1"}}));
         }
     }
 }

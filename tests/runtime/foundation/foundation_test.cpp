@@ -88,12 +88,19 @@ TEST_F(Foundation, TheClientHearsWhatItsCopyTakesAndToastsByItsRule) {
 TEST(GetToast, GivesTheServersMessageUnlessTheCodeIsMissingOrNegative) {
     EXPECT_EQ(getToast(refusal(5, "不行"), "默认"), "不行");
     EXPECT_EQ(getToast(refusal(0, "好了"), "默认"), "好了");
-    EXPECT_EQ(getToast({{"errcode", 0}}, "默认"), "") << "a success is never told as a failure";
-    EXPECT_EQ(getToast({{"ec", 0}}, "默认"), "");
-    EXPECT_EQ(getToast({{"ec", 0}, {"errmsg", "好了"}}, "默认"), "好了");
+    EXPECT_EQ(getToast({}, "默认"), "默认");
+    EXPECT_EQ(getToast({{"errcode", 0}}, "默认"), "默认");
+    // `ec` says nothing here: a refusal may come under `errcode` alone.
+    EXPECT_EQ(getToast({{"ec", 0}}, "默认"), "默认");
+    EXPECT_EQ(getToast({{"ec", 0}, {"errcode", 7}}, "默认"), "默认");
+    EXPECT_EQ(getToast({{"ec", 0}, {"errcode", -1}, {"errmsg", "坏"}}, "默认"), "默认");
     EXPECT_EQ(getToast(refusal(5, ""), "默认"), "");
     EXPECT_EQ(getToast(refusal(-2, "不行"), "默认"), "默认");
     EXPECT_EQ(getToast({{"errmsg", "不行"}}, "默认"), "默认");
+    EXPECT_EQ(getToast({{"errcode", 0.5}, {"errmsg", "半"}}, "默认"), "半");
+    EXPECT_EQ(getToast({{"errcode", 1e19}, {"errmsg", "大"}}, "默认"), "大");
+    EXPECT_EQ(getToast({{"errcode", -0.5}, {"errmsg", "半"}}, "默认"), "默认");
+    EXPECT_EQ(getToast({{"errcode", "5"}, {"errmsg", "字"}}, "默认"), "默认") << "a code that is not a number is none";
 }
 
 TEST_F(Foundation, EventsCarryOnlyWhatWasGiven) {

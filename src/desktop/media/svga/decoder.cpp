@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -26,6 +27,8 @@ constexpr std::size_t MAX_ELEMENTS = 200'000;
 /// Those of the bitmaps, which a small file can hold at any size: 64 MiB decoded, as much as the loader keeps of all
 /// the movies, and a dozen screens of a phone.
 constexpr qint64 MAX_PIXELS = 16 << 20;
+/// Reading a bitmap costs some microseconds however small it is, and a file can hold very many.
+constexpr int MAX_BITMAPS = 4096;
 /// Those of all outlines and clips together. A path may hold as many as a frame may paint.
 constexpr std::size_t MAX_PATH_ELEMENTS = 200'000;
 /// How far, in movie sizes, what is painted may reach beyond the movie's edges, as a sprite flies in.
@@ -98,12 +101,36 @@ QTransform readTransform(const Message& owner, Message::Field field) {
     return {a, b, c, d, x, y};
 }
 
-/// About how many dashes the pen cuts the path into. Qt measures dashes and gaps in stroke widths.
-int dashesOf(const QPainterPath& path, const QPen& pen) {
+/// The PNG with its critical chunks and its transparency only. The others hold text, colour profiles and the like,
+/// which painting does not use, and some of them are deflated: a few kilobytes of those take seconds to inflate.
+/// What does not read as chunks is kept as it stands, for the PNG reader to refuse.
+std::string withoutExtras(std::string_view png) {
+    constexpr std::size_t SIGNATURE = 8;
+    // Length, type and checksum.
+    constexpr std::size_t FRAMING = 12;
+    std::string kept(png.substr(0, SIGNATURE));
+    std::size_t at = kept.size();
+    while (png.size() - at >= FRAMING) {
+        std::size_t length = 0;
+        for (const char byte : png.substr(at, 4)) {
+            length = length << 8 | static_cast<unsigned char>(byte);
+        }
+        if (length > png.size() - at - FRAMING) break;
+        const std::string_view chunk = png.substr(at, FRAMING + length);
+        const std::string_view type = chunk.substr(4, 4);
+        // The first letter of an ancillary chunk's type is in lower case.
+        if (std::isupper(static_cast<unsigned char>(type.front())) || type == "tRNS") kept += chunk;
+        at += chunk.size();
+    }
+    return kept += png.substr(at);
+}
+
+/// About how many dashes the pen cuts a path of that length into. Qt measures dashes and gaps in stroke widths.
+int dashesOf(double length, const QPen& pen) {
     if (pen.style() != Qt::CustomDashLine) return 0;
     const QList<qreal> pattern = pen.dashPattern();
     const double period = (pattern.value(0) + pattern.value(1)) * pen.widthF();
-    return static_cast<int>(std::min<double>(std::ceil(path.length() / period), INT_MAX / 2));
+    return static_cast<int>(std::min<double>(std::ceil(length / period), INT_MAX / 2));
 }
 
 /// Reads the parts of a movie that can grow, and keeps them within the limits.
@@ -152,9 +179,10 @@ private:
     /// Null for what is not a PNG: files keep their sounds among the images.
     QImage readBitmap(std::string_view bytes) {
         if (!bytes.starts_with("\x89PNG")) return {};
+        if (--bitmapsLeft_ < 0) throw Malformed("there are too many bitmaps");
 
         QBuffer buffer;
-        buffer.setData(bytes.data(), static_cast<int>(bytes.size()));
+        buffer.setData(QByteArray::fromStdString(withoutExtras(bytes)));
         QImageReader reader(&buffer, "png");
         const QSize size = reader.size();
         pixelsLeft_ -= qint64{size.width()} * size.height();
@@ -188,7 +216,7 @@ private:
                     .transform = readTransform(message, FrameTransform),
                     .clip = clip.empty() ? std::nullopt : std::optional(readPathText(clip)),
                     .shapes = drawing.shapes};
-        if (frame.clip) frame.clipEdges = fillEdges(*frame.clip);
+        if (frame.clip) frame.clipEdges = fillEdges(*frame.clip, outlineLength(*frame.clip));
         return frame;
     }
 
@@ -223,9 +251,10 @@ private:
                    .fill = style.has(StyleFill) ? QBrush(readColor(style.message(StyleFill))) : QBrush(),
                    .stroke = readStroke(style),
                    .transform = readTransform(shape, ShapeTransform)};
-        read.dashes = dashesOf(read.path, read.stroke);
-        read.edges = (read.fill.style() == Qt::NoBrush ? 0 : fillEdges(read.path)) +
-                     strokeEdges(read.path, read.stroke, read.dashes);
+        const double length = outlineLength(read.path);
+        read.dashes = dashesOf(length, read.stroke);
+        read.edges = (read.fill.style() == Qt::NoBrush ? 0 : fillEdges(read.path, length)) +
+                     strokeEdges(read.path, length, read.stroke, read.dashes);
         const double reach = strokeReach(read.stroke);
         read.bounds = read.path.controlPointRect().adjusted(-reach, -reach, reach, reach);
         return read;
@@ -282,6 +311,7 @@ private:
     std::size_t elementsLeft_ = MAX_ELEMENTS;
     std::size_t pathElementsLeft_ = MAX_PATH_ELEMENTS;
     qint64 pixelsLeft_ = MAX_PIXELS;
+    int bitmapsLeft_ = MAX_BITMAPS;
     /// Where what is painted must lie, in the movie's space.
     QRectF reach_;
     double widest_ = 0;

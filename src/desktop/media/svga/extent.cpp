@@ -6,8 +6,51 @@
 #include <numbers>
 
 namespace kovira::desktop::svga {
+namespace {
 
-double fillEdges(const QPainterPath& path) {
+/// A curve counts as long as the control polygons of its halves, halved so many times: never shorter than the curve,
+/// and within a few parts in a thousand of it for what animations draw. The work stays the same however far the curve
+/// reaches, which a measure down to some fixed error could not promise: that one never ends for a curve of 1e30.
+constexpr int CURVE_HALVINGS = 3;
+
+/// Plainly: the squares of coordinates read as floats, and of what arcs make of them, are far from overflowing.
+double distance(QPointF from, QPointF to) {
+    const QPointF by = to - from;
+    return std::sqrt(by.x() * by.x() + by.y() * by.y());
+}
+
+double cubicLength(QPointF start, QPointF first, QPointF second, QPointF end, int halvings) {
+    if (halvings == 0) {
+        return distance(start, first) + distance(first, second) + distance(second, end);
+    }
+    const QPointF startFirst = (start + first) * 0.5;
+    const QPointF firstSecond = (first + second) * 0.5;
+    const QPointF secondEnd = (second + end) * 0.5;
+    const QPointF towardsMiddle = (startFirst + firstSecond) * 0.5;
+    const QPointF fromMiddle = (firstSecond + secondEnd) * 0.5;
+    const QPointF middle = (towardsMiddle + fromMiddle) * 0.5;
+    return cubicLength(start, startFirst, towardsMiddle, middle, halvings - 1) +
+           cubicLength(middle, fromMiddle, secondEnd, end, halvings - 1);
+}
+
+}  // namespace
+
+double outlineLength(const QPainterPath& path) {
+    double length = 0;
+    for (int index = 1; index < path.elementCount(); ++index) {
+        const QPainterPath::Element element = path.elementAt(index);
+        const QPointF from = path.elementAt(index - 1);
+        if (element.isLineTo()) {
+            length += distance(from, element);
+        } else if (element.isCurveTo() && index + 2 < path.elementCount()) {
+            length += cubicLength(from, element, path.elementAt(index + 1), path.elementAt(index + 2), CURVE_HALVINGS);
+            index += 2;
+        }
+    }
+    return length;
+}
+
+double fillEdges(const QPainterPath& path, double length) {
     double closing = 0;
     QPointF start;
     QPointF last;
@@ -19,10 +62,10 @@ double fillEdges(const QPainterPath& path) {
         }
         last = element;
     }
-    return path.length() + closing + QLineF(last, start).length();
+    return length + closing + QLineF(last, start).length();
 }
 
-double strokeEdges(const QPainterPath& path, const QPen& pen, int dashes) {
+double strokeEdges(const QPainterPath& path, double length, const QPen& pen, int dashes) {
     if (pen.style() == Qt::NoPen) return 0;
     const double width = pen.widthF();
     // The far side of a join: a miter's two edges reach out as far as the limit lets them, a round one half circles.
@@ -38,7 +81,7 @@ double strokeEdges(const QPainterPath& path, const QPen& pen, int dashes) {
         joins += element.isLineTo() || element.isCurveTo() ? 1 : 0;
         subpaths += element.isMoveTo() ? 1 : 0;
     }
-    return 2 * path.length() + joins * join + 2 * (subpaths + dashes) * end;
+    return 2 * length + joins * join + 2.0 * (subpaths + dashes) * end;
 }
 
 double strokeReach(const QPen& pen) {

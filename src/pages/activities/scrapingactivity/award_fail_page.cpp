@@ -1,6 +1,9 @@
 #include "pages/activities/scrapingactivity/award_fail_page.h"
 
+#include <algorithm>
+
 #include "pages/activities/scrapingactivity/common.h"
+#include "pages/common/scrolling_block.h"
 
 namespace kovira::activities::scrapingactivity {
 
@@ -10,10 +13,17 @@ void AwardFailPage::build() {
     Label desc = Label(input.text("desc", "因您的支付宝信息错误，红包未发放成功。")).font(14).color(INK_SECONDARY);
     Label button = redButton(input.text("buttonText", "我知道了")).onTap([this] { context_.navigator().close(); });
 
-    VStack card{title.lines(0).align(Center), desc.lines(0).lineSpacing(4).align(Center).marginTop(14),
-                button.height(50).minWidth(180).marginTop(24)};
+    // However long the texts, the card keeps clear of the system bars: they scroll above the button, which stays.
+    List texts =
+        scrollingBlock(VStack{title.lines(0).align(Center), desc.lines(0).lineSpacing(4).align(Center).marginTop(14)}
+                           .alignChildren(CenterHorizontal)
+                           .width(MatchParent));
+    VStack card{texts.weight(1), button.height(50).minWidth(180).marginTop(24)};
     card.alignChildren(CenterHorizontal).padding(30, 24, 26, 24).background(WHITE).radius(CARD_RADIUS);
-    context_.window().add(ZStack{card.width(MatchParent).marginSides(30).gravity(Center)}.fillParent());
+    const Insets safeArea = context_.window().safeArea();
+    const double vertical = std::max(safeArea.top, safeArea.bottom) + SIDE_MARGIN;
+    context_.window().add(
+        ZStack{card.width(MatchParent).margins(vertical, 30, vertical, 30).gravity(Center)}.fillParent());
     popShow(context_);
 }
 

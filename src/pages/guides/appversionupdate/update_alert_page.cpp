@@ -1,6 +1,7 @@
 #include "pages/guides/appversionupdate/update_alert_page.h"
 
 #include "pages/common/pop_show.h"
+#include "pages/common/scrolling_block.h"
 #include "pages/common/store_update.h"
 
 namespace kovira::guides::appversionupdate {
@@ -28,11 +29,19 @@ void UpdateAlertPage::setupSubViews() {
 
     ZStack topRow{iconView_.gravity(CenterHorizontal).marginTop(24),
                   closeIconView_.gravity(Right).margins(15, 15, 0, 0)};
-    VStack card{
-        topRow.size(MatchParent, 84), titleLabel_.gravity(CenterHorizontal).marginTop(6).marginSides(SIDE_MARGIN),
-        contentLabel_.width(MatchParent).marginTop(28).marginSides(40), updateLabel_.marginTop(24).marginBottom(15)};
-    const double bottom = context_.isIOS() ? 55 + context_.window().safeArea().bottom : 90;
-    card.width(MatchParent).gravity(Bottom).margins(0, SIDE_MARGIN, bottom, SIDE_MARGIN).background(WHITE).radius(15);
+    // The card grows up from its foot, no higher than the status bar: texts taller than that scroll between the top
+    // row and the button.
+    List texts = scrollingBlock(VStack{titleLabel_.gravity(CenterHorizontal).marginTop(6).marginSides(SIDE_MARGIN),
+                                       contentLabel_.width(MatchParent).marginTop(28).marginSides(40)}
+                                    .width(MatchParent));
+    VStack card{topRow.size(MatchParent, 84), texts.weight(1), updateLabel_.marginTop(24).marginBottom(15)};
+    const Insets safeArea = context_.window().safeArea();
+    const double bottom = context_.isIOS() ? 55 + safeArea.bottom : 90;
+    card.width(MatchParent)
+        .gravity(Bottom)
+        .margins(safeArea.top + SIDE_MARGIN, SIDE_MARGIN, bottom, SIDE_MARGIN)
+        .background(WHITE)
+        .radius(15);
 
     context_.window().add(bgView_.add(card).fillParent().background(DIMMING));
 }

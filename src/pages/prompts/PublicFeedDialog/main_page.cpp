@@ -1,6 +1,9 @@
 #include "pages/prompts/PublicFeedDialog/main_page.h"
 
+#include <algorithm>
+
 #include "pages/common/pop_show.h"
+#include "pages/common/scrolling_block.h"
 #include "pages/common/value_or.h"
 #include "pages/prompts/prompt_sheet.h"
 #include "runtime/nuv/interp.h"
@@ -16,9 +19,13 @@ void MainPage::create() {
 
 void MainPage::initContentView(const Map& input) {
     const Array config = input.array("config");
+    // The title has no cap: where it does not fit above the choices, it scrolls with the subtitle in the room left,
+    // and the choices keep their places. The last one may reach into the home indicator by its blank lower third, so
+    // that a title of three lines and a subtitle of two stand whole, but its text stays clear of it.
+    VStack texts{sheetTitle(input.text("title", "公开Kovira，被更多同学喜欢")).marginTop(0),
+                 sheetSubtitle(input.text("desc", "选择公开后可以在「谁可以看」中再次修改权限"))};
     VStack content{
-        sheetTitle(input.text("title", "公开Kovira，被更多同学喜欢")),
-        sheetSubtitle(input.text("desc", "选择公开后可以在「谁可以看」中再次修改权限")),
+        scrollingBlock(texts.width(MatchParent)).marginTop(SHEET_TITLE_TOP),
         sheetLine().marginTop(40),
         option(config.map(1), "最近三个月", "1", ACCENT),
         sheetLine(),
@@ -26,7 +33,8 @@ void MainPage::initContentView(const Map& input) {
         sheetLine(),
         sheetChoice("取消", TEXT_SECONDARY).onTap([this] { close(); }),
     };
-    context_.window().add(content.fillParent());
+    const double clearance = std::max(0.0, context_.window().safeArea().bottom - SHEET_CHOICE_HEIGHT / 3);
+    context_.window().add(content.fillParent().padding(0, 0, clearance, 0));
 }
 
 Label MainPage::option(const Map& scope, std::string_view defaultText, std::string_view defaultType, Color color) {

@@ -7,7 +7,8 @@ namespace kovira::prompts::publicfeeddialog {
 /// Asks the user to make their posts public, in one of two scopes that the server chooses.
 class MainPage {
 public:
-    /// Leaves room for a title of three lines, a subtitle of two and the three choices, above the home indicator.
+    /// Leaves room for a title of three lines, a subtitle of two and the three choices, above the home indicator. A
+    /// longer title scrolls.
     static constexpr double HEIGHT = 400;
 
     explicit MainPage(Context& context) : context_(context) {}

@@ -65,6 +65,11 @@ ActivityDialogGroup& ActivityDialogGroup::bottomView(const View& view) {
     return *this;
 }
 
+ActivityDialogGroup& ActivityDialogGroup::scrollingContent(const List& block) {
+    scrollingContent_ = block;
+    return *this;
+}
+
 View ActivityDialogGroup::build() {
     if (!isSheet()) return root_.fillParent();
     showIndicator();
@@ -78,9 +83,19 @@ void ActivityDialogGroup::showIndicator() {
 
 void ActivityDialogGroup::addGesture() {
     root_.swallowTaps().onTouch([this](Touch touch) {
-        if (touch.phase == Touch::Phase::Begin) touchBegin_ = touch.position;
-        if (touch.phase == Touch::Phase::Move) gestureAction(touchBegin_, touch.position);
+        if (touch.phase == Touch::Phase::Begin) {
+            touchBegin_ = touch.position;
+            dragCloses_ = !scrollsBack(touch.position);
+        }
+        if (touch.phase == Touch::Phase::Move && dragCloses_) gestureAction(touchBegin_, touch.position);
     });
+}
+
+bool ActivityDialogGroup::scrollsBack(Point touched) const {
+    if (!scrollingContent_ || scrollingContent_->offset() <= 0) return false;
+    const Point origin = scrollingContent_->toWindow();
+    const Size size = scrollingContent_->laidOutSize();
+    return Rect{origin.x, origin.y, size.width, size.height}.contains(touched);
 }
 
 void ActivityDialogGroup::gestureAction(Point begin, Point end) {

@@ -22,6 +22,9 @@ public:
     ActivityDialogGroup& selectText(std::string_view text);
     ActivityDialogGroup& contentView(const View& view);
     ActivityDialogGroup& bottomView(const View& view);
+    /// A block of the content that scrolls. A drag that begins in it while it is scrolled on from its top moves it
+    /// back, and leaves the sheet open.
+    ActivityDialogGroup& scrollingContent(const List& block);
     View build();
 
     /// Reports a button's tap. `result` runs if the report went through and the page is still open.
@@ -34,10 +37,14 @@ private:
     void showIndicator();
     void addGesture();
     void gestureAction(Point begin, Point end);
+    bool scrollsBack(Point touched) const;
 
     Context& context_;
     HttpClient httpClient_{context_};
     Point touchBegin_;
+    /// Whether the touch under way can close the sheet.
+    bool dragCloses_ = false;
+    std::optional<List> scrollingContent_;
 
     ZStack root_;
     Label checkText_ = Label().font(14).color(TEXT_SECONDARY);

@@ -38,6 +38,7 @@ View FriendGuidePage::buildContentView() {
     // The description keeps every line: where they do not all fit between the avatars and the tick box, it scrolls.
     List descBlock =
         scrollingBlock(VStack{desc.margins(0, 30, 0, 30)}.alignChildren(CenterHorizontal).width(MatchParent));
+    dialog_.scrollingContent(descBlock);
     return VStack{newAvatarRow(avatarsOf(dataMap_.array("icons"))), descBlock.weight(1).marginTop(DESC_GAP)}
         .alignChildren(CenterHorizontal)
         .width(MatchParent)

@@ -30,17 +30,23 @@ void ReqResDataModel::resetReqEnv() {
 
 bool ReqResDataModel::handleReply(const Map& data) {
     self_ = signedInUser(context_);
+    const Array members = data.array("list");
+    // Owners and managers are rows of the first page as much as its members are.
+    int addedPeople = members.size();
     if (page_ == 1) {
         const Map extra = data.map("extra");
+        const Array owners = extra.array("owner");
+        const Array managers = extra.array("manager");
         cellDataList_.removeAll();
         handleHeader(extra);
-        handleOwner(extra.array("owner"));
-        addSection("管理员", extra.array("manager"));
-        addSection("成员", data.array("list"));
+        handleOwner(owners);
+        addSection("管理员", managers);
+        addSection("成员", members);
+        addedPeople += owners.size() + managers.size();
     } else {
-        cellDataList_.addAll(data.array("list"));
+        cellDataList_.addAll(members);
     }
-    return handleOther(data);
+    return handleOther(data, addedPeople > 0);
 }
 
 void ReqResDataModel::handleHeader(const Map& extra) {
@@ -57,9 +63,9 @@ void ReqResDataModel::handleOwner(const Array& owners) {
     addSection("房主", owners);
 }
 
-bool ReqResDataModel::handleOther(const Map& data) {
+bool ReqResDataModel::handleOther(const Map& data, bool addedPeople) {
     ++page_;
-    return paging_.askAtOnceAfter(data.number("remain") > 0, !data.array("list").empty());
+    return paging_.askAtOnceAfter(data.number("remain") > 0, addedPeople);
 }
 
 void ReqResDataModel::addSection(std::string_view title, const Array& people) {

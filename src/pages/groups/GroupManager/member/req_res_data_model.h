@@ -17,7 +17,7 @@ public:
     explicit ReqResDataModel(Context& context) : context_(context) {}
 
     /// Asks for the next page, unless none remains or a request is in flight. After a failure it is still the next. A
-    /// page that brought no member, while more remain, is followed at once by the next.
+    /// page that brought nobody (owner, manager or member), while more remain, is followed at once by the next.
     void request(std::string_view groupId, const RowsCallback& callback);
     /// Starts the paging over. The reply to a request in flight will be ignored.
     void resetReqEnv();
@@ -30,8 +30,8 @@ private:
     bool handleReply(const Map& data);
     void handleHeader(const Map& extra);
     void handleOwner(const Array& owners);
-    /// Tells whether to ask for the next page at once.
-    bool handleOther(const Map& data);
+    /// Tells whether to ask for the next page at once, given whether the page brought anybody.
+    bool handleOther(const Map& data, bool addedPeople);
     /// Adds the people under their title, or nothing at all.
     void addSection(std::string_view title, const Array& people);
 

@@ -1,4 +1,4 @@
-#include "pages/common/scrolling_block.h"
+#include "host/list/scrolling_block.h"
 
 namespace kovira {
 namespace {

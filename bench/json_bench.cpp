@@ -1,0 +1,80 @@
+// Reading replies: a small one as most are, and large ones of many keys or many objects, up to the network's limit.
+
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "desktop/network/network.h"
+#include "host/value/json.h"
+
+namespace kovira {
+namespace {
+
+constexpr const char* SMALL_REPLY =
+    R"({"ec":0,"errcode":0,"em":"","data":{"list":[{"userid":"1001","userinfo":{"name":"小明","avatar":)"
+    R"("http://img.example/a.png","online":true,"level":3}},{"userid":"1002","userinfo":{"name":"小红",)"
+    R"("avatar":"http://img.example/b.png","online":false,"level":7}}],"hasMore":false,"total":2}})";
+
+/// `data` holds that many keys, of 13 bytes each.
+std::string manyKeys(int count) {
+    std::string reply = R"({"ec":0,"errcode":0,"data":{)";
+    for (int key = 0; key < count; ++key) {
+        std::string name = std::to_string(key);
+        name.insert(0, 7 - name.size(), '0');
+        reply += (key ? ",\"k" : "\"k") + name + "\":0";
+    }
+    return reply + "}}";
+}
+
+/// `data.list` holds that many maps of one number.
+std::string manyObjects(int count) {
+    std::string reply = R"({"ec":0,"data":{"list":[)";
+    for (int row = 0; row < count; ++row) {
+        reply += (row ? R"(,{"a":)" : R"({"a":)") + std::to_string(row) + "}";
+    }
+    return reply + "]}}";
+}
+
+std::string smallReply() {
+    return SMALL_REPLY;
+}
+
+std::string fiftyThousandKeys() {
+    return manyKeys(50'000);
+}
+
+std::string hundredThousandObjects() {
+    return manyObjects(100'000);
+}
+
+/// About as many keys or objects as fit the network's limit.
+std::string keysAtTheLimit() {
+    return manyKeys(645'000);
+}
+
+std::string objectsAtTheLimit() {
+    return manyObjects(650'000);
+}
+
+/// Made when the case runs, so that the others do not wait for its text.
+void parse(benchmark::State& state, std::string (*make)()) {
+    const std::string reply = make();
+    if (reply.size() > desktop::Network::MAX_REPLY_BYTES) return state.SkipWithError("over the network's limit");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parseMap(reply));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
+}
+
+BENCHMARK_CAPTURE(parse, small, smallReply)->Name("ParseReply/small")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parse, keys, fiftyThousandKeys)->Name("ParseReply/50000_keys")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parse, objects, hundredThousandObjects)
+    ->Name("ParseReply/100000_objects")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parse, limitKeys, keysAtTheLimit)->Name("ParseReply/8MiB_keys")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parse, limitObjects, objectsAtTheLimit)
+    ->Name("ParseReply/8MiB_objects")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kovira
