@@ -20,6 +20,14 @@ std::optional<T> held(const Value::Variant& variant) {
     return value ? std::optional<T>(*value) : std::nullopt;
 }
 
+/// The map or array that the value holds, else a new empty one; read in place, since a copy of the value costs a
+/// count up and down for nothing.
+template <class T>
+T heldOrNew(const Value& value) {
+    const T* held = std::get_if<T>(&value.variant());
+    return held ? *held : T();
+}
+
 /// Maps and arrays by identity, everything else by value.
 bool isSame(const Value& a, const Value& b) {
     if (const auto map = a.asMap()) return map->isSame(b.asMap().value_or(Map()));
@@ -144,13 +152,11 @@ bool Map::boolean(std::string_view key, bool fallback) const {
 }
 
 Map Map::map(std::string_view key) const {
-    const auto map = find(key).asMap();
-    return map ? *map : Map();
+    return heldOrNew<Map>(find(key));
 }
 
 Array Map::array(std::string_view key) const {
-    const auto array = find(key).asArray();
-    return array ? *array : Array();
+    return heldOrNew<Array>(find(key));
 }
 
 bool Map::has(std::string_view key) const {
@@ -231,24 +237,28 @@ Array::Array() : values_(std::make_shared<std::vector<Value>>()) {}
 
 Array::Array(std::initializer_list<Value> values) : values_(std::make_shared<std::vector<Value>>(values)) {}
 
+const Value& Array::at(int index) const {
+    static const Value absent;
+    return holds(index) ? (*values_)[index - 1] : absent;
+}
+
 Value Array::get(int index) const {
-    return holds(index) ? (*values_)[index - 1] : Value();
+    return at(index);
 }
 
 std::string Array::text(int index, std::string_view fallback) const {
-    return get(index).asText().value_or(std::string(fallback));
+    return at(index).asText().value_or(std::string(fallback));
 }
 
 Map Array::map(int index) const {
-    const auto map = get(index).asMap();
-    return map ? *map : Map();
+    return heldOrNew<Map>(at(index));
 }
 
 std::vector<Map> Array::maps() const {
     std::vector<Map> maps;
     maps.reserve(values_->size());
-    for (int index = 1; index <= size(); ++index) {
-        maps.push_back(map(index));
+    for (const Value& value : *values_) {
+        maps.push_back(heldOrNew<Map>(value));
     }
     return maps;
 }
@@ -263,13 +273,20 @@ Array& Array::addAll(const Array& other) {
 }
 
 Array& Array::insert(int index, Value value) {
-    return insertAll(index, Array{std::move(value)});
+    if (index >= 1 && index <= size() + 1) values_->insert(values_->begin() + (index - 1), std::move(value));
+    return *this;
 }
 
 Array& Array::insertAll(int index, const Array& other) {
     if (index < 1 || index > size() + 1) return *this;
-    const std::vector<Value> values = *other.values_;  // `other` may be this array
-    values_->insert(values_->begin() + (index - 1), values.begin(), values.end());
+    const auto at = values_->begin() + (index - 1);
+    if (other.isSame(*this)) {
+        // The elements would move under the insertion that copies them.
+        const std::vector<Value> values = *other.values_;
+        values_->insert(at, values.begin(), values.end());
+    } else {
+        values_->insert(at, other.values_->begin(), other.values_->end());
+    }
     return *this;
 }
 
@@ -314,6 +331,7 @@ const Value* Array::end() const {
 
 Array Array::clone() const {
     Array copy;
+    copy.values_->reserve(values_->size());
     for (const Value& value : *this) {
         copy.add(value.clone());
     }
@@ -336,9 +354,31 @@ Value::Value(const Array& value) : variant_(value) {}
 
 // Out of line, so that the variant's machinery is compiled once.
 Value::Value(const Value&) = default;
-Value::Value(Value&&) noexcept = default;
+Value::Value(Value&& other) noexcept : variant_(take(other.variant_)) {}
 Value& Value::operator=(const Value&) = default;
-Value& Value::operator=(Value&&) noexcept = default;
+
+Value& Value::operator=(Value&& other) noexcept {
+    if (this == &other) return *this;
+    // Taken first, since the value that goes may be what holds `other`.
+    Value taken(std::move(other));
+    variant_.~Variant();
+    ::new (&variant_) Variant(take(taken.variant_));
+    return *this;
+}
+
+Value::Variant Value::take(Variant& from) noexcept {
+    if (Map* map = std::get_if<Map>(&from)) {
+        Map::Taken taken(std::move(map->body_));
+        from = std::monostate();
+        return Variant(std::in_place_type<Map>, std::move(taken));
+    }
+    if (Array* array = std::get_if<Array>(&from)) {
+        Array::Taken taken(std::move(array->values_));
+        from = std::monostate();
+        return Variant(std::in_place_type<Array>, std::move(taken));
+    }
+    return std::move(from);
+}
 Value::~Value() = default;
 
 bool Value::isAbsent() const {

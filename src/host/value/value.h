@@ -63,7 +63,20 @@ public:
 private:
     struct Body;
     friend class JsonReader;
+    friend class Value;
+    /// The body of a map that is going, for a value that moves.
+    class Taken {
+        friend class Map;
+        friend class Value;
+        explicit Taken(std::shared_ptr<Body>&& body) : body(std::move(body)) {}
+        std::shared_ptr<Body> body;
+    };
 
+public:
+    /// For the variant inside a value: nothing else can make a `Taken`.
+    explicit Map(Taken&& taken) : body_(std::move(taken.body)) {}
+
+private:
     const Value& find(std::string_view key) const;
     /// Like `put`, but an absent value keeps its key for `dropAbsent`.
     void set(std::string&& key, Value&& value);
@@ -112,7 +125,21 @@ public:
     friend bool operator==(const Array& a, const Array& b);
 
 private:
+    friend class Value;
+    class Taken {
+        friend class Array;
+        friend class Value;
+        explicit Taken(std::shared_ptr<std::vector<Value>>&& values) : values(std::move(values)) {}
+        std::shared_ptr<std::vector<Value>> values;
+    };
+
+public:
+    /// For the variant inside a value, like the map's.
+    explicit Array(Taken&& taken) : values_(std::move(taken.values)) {}
+
+private:
     bool holds(int index) const { return index >= 1 && index <= size(); }
+    const Value& at(int index) const;
 
     std::shared_ptr<std::vector<Value>> values_;
 };
@@ -135,6 +162,7 @@ public:
     Value(const Array& value);
 
     Value(const Value&);
+    /// A value moved from is absent.
     Value(Value&&) noexcept;
     Value& operator=(const Value&);
     Value& operator=(Value&&) noexcept;
@@ -159,6 +187,9 @@ private:
     struct Held {};
     Value(Held, bool value);
     Value(Held, std::int64_t value);
+    /// What `from` holds, which is left absent. A map or an array changes hands without a count up and down, which
+    /// would touch each of them as a vector of values grows.
+    static Variant take(Variant& from) noexcept;
 
     Variant variant_;
 };

@@ -40,6 +40,24 @@ TEST(Values, ArraysCountFromOneAndIgnoreWhatIsOutOfRange) {
     EXPECT_EQ(rows.remove(twin).size(), 1);
 }
 
+TEST(Values, MovesKeepTheVeryMapsAndArrays) {
+    const Map row{{"id", 1}};
+    Value value = row;
+    Value moved = std::move(value);
+    moved = std::move(moved);
+    value = Array{moved};
+    moved = std::move(value);
+    Array grown;
+    for (int count = 0; count < 100; ++count) {
+        // Growing and shifting move the elements.
+        grown.insert(1, moved).add(row);
+    }
+    Map(row).put("id", 2);
+    EXPECT_EQ(grown.get(100).asArray()->map(1).integer("id"), 2);
+    EXPECT_EQ(grown.map(200).integer("id"), 2);
+    EXPECT_EQ(moved.asArray()->map(1).integer("id"), 2);
+}
+
 TEST(Json, RoundTripsKeepOrderAndWholeNumbers) {
     const std::string text = R"({"z":9007199254740993,"a":{},"list":[0.5,null,true,"中"]})";
     EXPECT_EQ(toJson(parseJson(text)), text);
