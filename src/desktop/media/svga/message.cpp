@@ -30,11 +30,10 @@ std::string_view readBytes(pbf_reader& reader) {
 Message::Message(std::string_view bytes) : bytes_(bytes) {
     reading([&] {
         pbf_reader reader(bytes.data(), bytes.size());
-        while (reader.next()) {
+        for (const char* field = bytes.data(); reader.next(); field = reader.data().data()) {
             if (reader.tag() <= MOST_FIELD) {
-                Last& last = fields_[reader.tag()];
-                last.types |= bitOf(reader.wire_type());
-                last.at = reader;
+                lasts_[reader.tag()] = field;
+                types_[reader.tag()] |= bitOf(reader.wire_type());
             }
             reader.skip();
         }
@@ -42,9 +41,11 @@ Message::Message(std::string_view bytes) : bytes_(bytes) {
 }
 
 std::optional<pbf_reader> Message::last(Field field, Type type) const {
-    const Last& last = fields_.at(field);
-    if ((last.types & ~bitOf(type)) != 0) throw Malformed("a field has the wrong type");
-    return last.types == 0 ? std::nullopt : std::optional(last.at);
+    if ((types_.at(field) & ~bitOf(type)) != 0) throw Malformed("a field has the wrong type");
+    if (types_[field] == 0) return std::nullopt;
+    pbf_reader reader(lasts_[field], bytes_.data() + bytes_.size() - lasts_[field]);
+    reader.next();
+    return reader;
 }
 
 bool Message::has(Field field) const {

@@ -37,17 +37,13 @@ public:
     std::vector<std::string_view> messages(Field field, std::size_t limit) const;
 
 private:
-    /// Where a field last is, and the wire types that it has had, one bit each.
-    struct Last {
-        unsigned types = 0;
-        protozero::pbf_reader at;
-    };
-
     /// Positioned at the field's last value; empty if the field is absent.
     std::optional<protozero::pbf_reader> last(Field field, protozero::pbf_wire_type type) const;
 
     std::string_view bytes_;
-    std::array<Last, MOST_FIELD + 1> fields_{};
+    /// Where each field last begins, and the wire types that it has had, one bit each.
+    std::array<const char*, MOST_FIELD + 1> lasts_{};
+    std::array<std::uint8_t, MOST_FIELD + 1> types_{};
 };
 
 }  // namespace kovira::desktop::svga
