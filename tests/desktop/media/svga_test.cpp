@@ -67,6 +67,15 @@ std::string redPng(QSize size) {
     return buffer.data().toStdString();
 }
 
+/// Of 16 bits to a channel.
+std::string deepPng(QSize size) {
+    QImage image(size, QImage::Format_Grayscale16);
+    image.fill(Qt::white);
+    QBuffer buffer;
+    image.save(&buffer, "png");
+    return buffer.data().toStdString();
+}
+
 QImage render(const std::string& content, int frameIndex = 0, QSize box = {SIDE, SIDE}) {
     QImage image(box, QImage::Format_ARGB32_Premultiplied);
     image.fill(NOTHING);
@@ -94,6 +103,19 @@ std::string stroked(const std::string& outline, const std::string& style) {
     return nested(5, nested(2, nested(1, outline)) + nested(10, nested(2, reals({1, 0, 0, 1})) + style));
 }
 
+std::optional<QPainterPath> parse(std::string_view text, std::size_t mostElements = MOST_ELEMENTS) {
+    std::size_t words = text.size();
+    return parsePathText(text, mostElements, words);
+}
+
+/// Whether it decodes, and within a time that it takes many times over only if the work grows out of bounds.
+bool decodesQuickly(const std::string& file, const char* name) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool isMovie = decode(file) != nullptr;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+    return isMovie;
+}
+
 TEST(SvgaPathText, ReadsEveryCommand) {
     const std::pair<const char*, QRectF> cases[] = {
         {"M10,10 20,10 L20 30z", {10, 10, 10, 20}},
@@ -109,24 +131,41 @@ TEST(SvgaPathText, ReadsEveryCommand) {
         {"M0 0A0 0 0 0 1 5 5", {0, 0, 5, 5}},
     };
     for (const auto& [text, box] : cases) {
-        const QRectF bounds = parsePathText(text, MOST_ELEMENTS).value().boundingRect();
+        const QRectF bounds = parse(text).value().boundingRect();
         EXPECT_LT((bounds.topLeft() - box.topLeft()).manhattanLength(), 0.1) << text;
         EXPECT_LT((bounds.bottomRight() - box.bottomRight()).manhattanLength(), 0.1) << text;
     }
     for (const char* text : {"1 2", "M1", "M0 0X1", "M0 0Z1", "M0 0L1 nan", "M0 0L1e99 0", "M0 0A1 1 0 2 0 1 1"}) {
-        EXPECT_FALSE(parsePathText(text, MOST_ELEMENTS)) << text;
+        EXPECT_FALSE(parse(text)) << text;
     }
 }
 
 TEST(SvgaPathText, StopsAtTheElementsThatItMayMake) {
     // Twelve bytes of arc make some thirteen elements.
     const std::string arcs = "M0 0" + times("A1 1 0 101 0 ", 10);
-    const int elements = parsePathText(arcs, MOST_ELEMENTS).value().elementCount();
+    const int elements = parse(arcs).value().elementCount();
     EXPECT_GT(elements, 100);
-    EXPECT_TRUE(parsePathText(arcs, elements));
-    EXPECT_FALSE(parsePathText(arcs, elements - 1));
+    EXPECT_TRUE(parse(arcs, elements));
+    EXPECT_FALSE(parse(arcs, elements - 1));
     // Moving again and again replaces the move, and so makes nothing.
-    EXPECT_TRUE(parsePathText(times("M1 1 ", 10'000), 1));
+    EXPECT_TRUE(parse(times("M1 1 ", 10'000), 1));
+}
+
+TEST(SvgaPathText, StopsAtTheWordsThatItMayRead) {
+    // Commands, those that repeat the one before included, numbers and flags.
+    const std::pair<std::string, std::size_t> cases[] = {
+        {times("M1 1 ", 10'000), 30'000},
+        {"M0 0" + times("Z", 1000), 1003},
+        {"M0 0 1 1 2 2", 9},
+        {"M0 0A1 1 0 101 0", 11},
+    };
+    for (const auto& [text, count] : cases) {
+        std::size_t words = count + 5;
+        EXPECT_TRUE(parsePathText(text, MOST_ELEMENTS, words)) << text;
+        EXPECT_EQ(words, 5) << text;
+        words = count - 1;
+        EXPECT_FALSE(parsePathText(text, MOST_ELEMENTS, words)) << text;
+    }
 }
 
 TEST(SvgaPathText, MeasuresLinesAndCurvesFromAboveAndClosely) {
@@ -139,7 +178,7 @@ TEST(SvgaPathText, MeasuresLinesAndCurvesFromAboveAndClosely) {
         {"M0 0A1e20 1e20 0 1 1 0 1e-5", 2e20 * PI},
     };
     for (const auto& [text, length] : cases) {
-        const double measured = outlineLength(parsePathText(text, MOST_ELEMENTS).value());
+        const double measured = outlineLength(parse(text).value());
         EXPECT_GE(measured, length * (1 - 1e-6)) << text;
         EXPECT_LE(measured, length * 1.005) << text;
     }
@@ -225,6 +264,9 @@ TEST(SvgaMovie, PaintsOnlySoMuchOfAFrame) {
         {"long edges", sprite(opaqueFrame(right(longEdges))), false, true},
         {"long edges twice", sprite(opaqueFrame(left(longEdges) + right(longEdges))), true, false},
         {"dashes", sprite(opaqueFrame(fineLine)) + sprite(opaqueFrame(right())), false, true},
+        // What is refused costs a piece, for a frame may hold very many.
+        {"refusals", sprite(opaqueFrame(times(fineLine, MOST_PIECES - 2) + right())), false, true},
+        {"too many refusals", sprite(opaqueFrame(times(fineLine, MOST_PIECES - 1) + right())), false, false},
         // An outline of no length, under transforms whose product is too large to measure, costs nothing it can say.
         {"edges after a point blown up",
          sprite(opaqueFrame(blownUp(3) + nested(5, nested(2, nested(1, "M0 0L0 0")) + RED_FILL + blownUp(11)))) +
@@ -303,11 +345,21 @@ TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {
         {"cut bitmap", withImage(redPng({9, 9}).substr(0, 50))},
         {"huge bitmap", withImage(redPng({6000, 6000}))},
         {"bitmap past 64 MiB", withImage(redPng({4200, 4200}))},
+        // Read at twice the bytes of one of 8 bits to a channel.
+        {"16-bit bitmap past 64 MiB", withImage(deepPng({3000, 3000}))},
         {"too many bitmaps", deflated(movie(times(nested(3, nested(2, redPng({1, 1}))), 5000)))},
         {"huge when inflated", deflated(movie(nested(9, std::string(17 << 20, 'x'))))},
         {"endless frames", deflated(movie(sprite(endlessFrames)))},
     };
     EXPECT_TRUE(decode(sound));
+    EXPECT_TRUE(decode(withImage(deepPng({2800, 2800}))));
+    const auto inflatingTo = [](std::size_t size) {
+        const std::string head = movie("");
+        // The field's number and a length of four bytes.
+        return deflated(head + nested(9, std::string(size - head.size() - 5, 'x')));
+    };
+    EXPECT_TRUE(decode(inflatingTo(16 << 20)));
+    EXPECT_FALSE(decode(inflatingTo((16 << 20) + 1)));
     for (const auto& [name, file] : cases) {
         EXPECT_FALSE(decode(file)) << name;
     }
@@ -386,6 +438,24 @@ TEST(SvgaMovie, DecodesCurvesOfAnySizeQuickly) {
         paintFrame(painter, *decode(deflated(movie(sprite(opaqueFrame(shape)), HUGE_SIDE))), 0, {SIDE, SIDE});
         EXPECT_EQ(image.pixel(50, 50), RED);
         EXPECT_EQ(image.pixel(1, 1), NOTHING);
+    }
+}
+
+TEST(SvgaMovie, DecodesWhatCostsNoElementsQuickly) {
+    // Path text that makes next to nothing, and fields that are of no use, read again and again.
+    const std::string padding = times(integer(15, 1), 2 << 20);
+    const std::string redStroke = nested(2, reals({1, 0, 0, 1})) + reals({1}, 3);
+    const std::tuple<const char*, std::string, bool> cases[] = {
+        // Each a little past a million words, of the commands, numbers and flags read.
+        {"closes", filled("M0 0" + std::string(1'100'000, 'Z')), false},
+        {"closes of many paths", times(filled("M0 0" + std::string(300'000, 'Z')), 4), false},
+        {"moves", filled(times("M1 1", 400'000)), false},
+        {"lines to where it is", filled("M1 1" + times(" 1 1", 400'000)), false},
+        {"arcs to where it is", filled("M0 0" + times("A1 1 0 0 0 0 0", 150'000)), false},
+        {"padded style", nested(5, nested(2, nested(1, "M0 0H9V9Z")) + nested(10, redStroke + padding)), true},
+    };
+    for (const auto& [name, shapes, isMovie] : cases) {
+        EXPECT_EQ(decodesQuickly(deflated(movie(sprite(opaqueFrame(shapes)))), name), isMovie) << name;
     }
 }
 

@@ -31,6 +31,9 @@ constexpr qint64 MAX_PIXELS = 16 << 20;
 constexpr int MAX_BITMAPS = 4096;
 /// Those of all outlines and clips together. A path may hold as many as a frame may paint.
 constexpr std::size_t MAX_PATH_ELEMENTS = 200'000;
+/// The words of all path texts: their commands, numbers and flags. A path reads about three or fewer for each element
+/// that it makes, and the words that make none, such as a move after a move, take their time to read all the same.
+constexpr std::size_t MAX_PATH_WORDS = 1'000'000;
 /// How far, in movie sizes, what is painted may reach beyond the movie's edges, as a sprite flies in.
 constexpr double MAX_REACH = 4;
 /// The widest stroke, as a part of the movie's longer side; a miter reaches out no further either.
@@ -62,16 +65,27 @@ enum StyleField : Message::Field {
 enum Kind : int { PathKind, RectKind, EllipseKind, KeepKind };
 
 std::string inflated(std::string_view file) {
-    // The stream does not tell its size.
-    for (std::size_t room = MAX_INFLATED_BYTES / 64; room <= MAX_INFLATED_BYTES; room *= 4) {
-        std::string bytes(room, '\0');
-        uLongf size = room;
-        const int status = uncompress(reinterpret_cast<Bytef*>(bytes.data()), &size,
-                                      reinterpret_cast<const Bytef*>(file.data()), file.size());
-        if (status == Z_OK) return std::move(bytes.erase(size));
-        if (status != Z_BUF_ERROR) break;
+    // The stream does not tell its size, so the room grows as it fills: inflating it again into more room would cost
+    // more than the inflating itself. A byte more than may be kept shows that there is too much.
+    constexpr std::size_t MIN_ROOM = 64 << 10;
+    z_stream stream{};
+    if (file.size() > UINT_MAX || inflateInit(&stream) != Z_OK) throw Malformed("the stream cannot be read");
+    // It only reads there.
+    stream.next_in = const_cast<Bytef*>(reinterpret_cast<const Bytef*>(file.data()));
+    stream.avail_in = static_cast<uInt>(file.size());
+    std::string bytes;
+    int status = Z_OK;
+    while (status == Z_OK && stream.total_out <= MAX_INFLATED_BYTES) {
+        if (stream.total_out == bytes.size())
+            bytes.resize(std::min({std::max({2 * bytes.size(), 4 * file.size(), MIN_ROOM}), MAX_INFLATED_BYTES + 1}));
+        stream.next_out = reinterpret_cast<Bytef*>(bytes.data() + stream.total_out);
+        stream.avail_out = static_cast<uInt>(bytes.size() - stream.total_out);
+        status = inflate(&stream, Z_NO_FLUSH);
     }
-    throw Malformed("the stream is damaged or too large");
+    const std::size_t size = stream.total_out;
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END || size > MAX_INFLATED_BYTES) throw Malformed("the stream is damaged or too large");
+    return std::move(bytes.erase(size));
 }
 
 template <std::size_t Count>
@@ -125,6 +139,16 @@ std::string withoutExtras(std::string_view png) {
     return kept += png.substr(at);
 }
 
+/// A PNG of 16 bits to a channel is read at twice the bytes of one of 8, and in about twice the time, so each of its
+/// pixels counts as two. Its header comes first and tells.
+qint64 pixelWeight(std::string_view png) {
+    // After the signature and the header's length; then come its width and height.
+    constexpr std::size_t TYPE = 12;
+    constexpr std::size_t BIT_DEPTH = TYPE + 12;
+    const bool isDeep = png.size() > BIT_DEPTH && png.substr(TYPE, 4) == "IHDR" && png[BIT_DEPTH] == 16;
+    return isDeep ? 2 : 1;
+}
+
 /// About how many dashes the pen cuts a path of that length into. Qt measures dashes and gaps in stroke widths.
 int dashesOf(double length, const QPen& pen) {
     if (pen.style() != Qt::CustomDashLine) return 0;
@@ -149,14 +173,14 @@ public:
                                MAX_REACH * movie.size.width(), MAX_REACH * movie.size.height());
         widest_ = MAX_STROKE_WIDTH * std::max(movie.size.width(), movie.size.height());
 
-        for (const Message& image : elements(message, MovieImages)) {
+        for (const std::string_view bytes : elements(message, MovieImages)) {
+            const Message image(bytes);
             bitmaps_[image.bytes(ImageKey)] = readBitmap(image.bytes(ImageBytes));
         }
-        for (const Message& sprite : elements(message, MovieSprites)) {
-            movie.sprites.push_back(readSprite(sprite));
+        for (const std::string_view sprite : elements(message, MovieSprites)) {
+            movie.sprites.push_back(readSprite(Message(sprite)));
         }
-        movie.footprint = (MAX_PIXELS - pixelsLeft_) * sizeof(QRgb) +
-                          (MAX_PATH_ELEMENTS - pathElementsLeft_) * sizeof(QPainterPath::Element) +
+        movie.footprint = bitmapBytes_ + (MAX_PATH_ELEMENTS - pathElementsLeft_) * sizeof(QPainterPath::Element) +
                           (MAX_ELEMENTS - elementsLeft_) * sizeof(Frame);
         return movie;
     }
@@ -170,7 +194,7 @@ private:
         QRectF bounds;
     };
 
-    std::vector<Message> elements(const Message& owner, Message::Field field) {
+    std::vector<std::string_view> elements(const Message& owner, Message::Field field) {
         auto messages = owner.messages(field, elementsLeft_);
         elementsLeft_ -= messages.size();
         return messages;
@@ -185,18 +209,21 @@ private:
         buffer.setData(QByteArray::fromStdString(withoutExtras(bytes)));
         QImageReader reader(&buffer, "png");
         const QSize size = reader.size();
-        pixelsLeft_ -= qint64{size.width()} * size.height();
+        pixelsLeft_ -= qint64{size.width()} * size.height() * pixelWeight(bytes);
         if (pixelsLeft_ < 0) throw Malformed("the bitmaps are too large");
         QImage bitmap = reader.read();
         if (bitmap.isNull()) throw Malformed("a bitmap is damaged");
         // In place where it can be, so that a large bitmap is not held twice.
-        return std::move(bitmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        bitmap = std::move(bitmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        bitmapBytes_ += bitmap.sizeInBytes();
+        return bitmap;
     }
 
     Sprite readSprite(const Message& message) {
         Sprite sprite{.bitmap = bitmaps_[message.bytes(SpriteImageKey)]};
         Drawing last;
-        for (const Message& frame : elements(message, SpriteFrames)) {
+        for (const std::string_view bytes : elements(message, SpriteFrames)) {
+            const Message frame(bytes);
             const Drawing drawing = readDrawing(frame, last);
             if (drawing.shapes) last = drawing;
             sprite.frames.push_back(readFrame(frame, drawing));
@@ -232,14 +259,15 @@ private:
     }
 
     Drawing readDrawing(const Message& frame, const Drawing& last) {
-        const std::vector<Message> messages = elements(frame, FrameShapes);
+        const std::vector<std::string_view> messages = elements(frame, FrameShapes);
         if (messages.empty()) return {};
-        if (messages.front().integer(ShapeKind) == KeepKind) return last;
+        if (Message(messages.front()).integer(ShapeKind) == KeepKind) return last;
 
         auto shapes = std::make_shared<std::vector<Shape>>();
+        shapes->reserve(messages.size());
         QRectF bounds;
-        for (const Message& message : messages) {
-            const Shape& shape = shapes->emplace_back(readShape(message));
+        for (const std::string_view message : messages) {
+            const Shape& shape = shapes->emplace_back(readShape(Message(message)));
             bounds |= shape.transform.mapRect(shape.bounds);
         }
         return {std::move(shapes), bounds};
@@ -278,7 +306,7 @@ private:
     }
 
     QPainterPath readPathText(std::string_view text) {
-        auto path = parsePathText(text, std::min<std::size_t>(MOST_PATH_ELEMENTS, pathElementsLeft_));
+        auto path = parsePathText(text, std::min<std::size_t>(MOST_PATH_ELEMENTS, pathElementsLeft_), pathWordsLeft_);
         if (!path) throw Malformed("a path is malformed or too long");
         spendPathElements(path->elementCount());
         return *path;
@@ -310,7 +338,9 @@ private:
     std::map<std::string_view, QImage> bitmaps_;
     std::size_t elementsLeft_ = MAX_ELEMENTS;
     std::size_t pathElementsLeft_ = MAX_PATH_ELEMENTS;
+    std::size_t pathWordsLeft_ = MAX_PATH_WORDS;
     qint64 pixelsLeft_ = MAX_PIXELS;
+    std::size_t bitmapBytes_ = 0;
     int bitmapsLeft_ = MAX_BITMAPS;
     /// Where what is painted must lie, in the movie's space.
     QRectF reach_;

@@ -2,22 +2,20 @@
 
 #include <cmath>
 
-#include <protozero/pbf_reader.hpp>
-
 namespace kovira::desktop::svga {
 namespace {
 
 using protozero::pbf_reader;
 using Type = protozero::pbf_wire_type;
 
-/// Hands the reader to `read` at each occurrence of the field.
+unsigned bitOf(Type type) {
+    return 1U << static_cast<unsigned>(type);
+}
+
+/// Turns the reader's errors into `Malformed`.
 template <class Read>
-void visit(std::string_view bytes, Message::Field field, Type type, const Read& read) try {
-    pbf_reader reader(bytes.data(), bytes.size());
-    while (reader.next(field)) {
-        if (reader.wire_type() != type) throw Malformed("a field has the wrong type");
-        read(reader);
-    }
+auto reading(const Read& read) try {
+    return read();
 } catch (const protozero::exception& error) {
     throw Malformed(error.what());
 }
@@ -29,36 +27,59 @@ std::string_view readBytes(pbf_reader& reader) {
 
 }  // namespace
 
+Message::Message(std::string_view bytes) : bytes_(bytes) {
+    reading([&] {
+        pbf_reader reader(bytes.data(), bytes.size());
+        for (const char* field = bytes.data(); reader.next(); field = reader.data().data()) {
+            if (reader.tag() <= MOST_FIELD) {
+                lasts_[reader.tag()] = field;
+                types_[reader.tag()] |= bitOf(reader.wire_type());
+            }
+            reader.skip();
+        }
+    });
+}
+
+std::optional<pbf_reader> Message::last(Field field, Type type) const {
+    if ((types_.at(field) & ~bitOf(type)) != 0) throw Malformed("a field has the wrong type");
+    if (types_[field] == 0) return std::nullopt;
+    pbf_reader reader(lasts_[field], bytes_.data() + bytes_.size() - lasts_[field]);
+    reader.next();
+    return reader;
+}
+
 bool Message::has(Field field) const {
     return bytes(field).data() != nullptr;
 }
 
 int Message::integer(Field field) const {
-    int value = 0;
-    visit(bytes_, field, Type::varint, [&](pbf_reader& reader) { value = reader.get_int32(); });
-    return value;
+    auto at = last(field, Type::varint);
+    return at ? reading([&] { return at->get_int32(); }) : 0;
 }
 
 double Message::real(Field field) const {
-    float value = 0;
-    visit(bytes_, field, Type::fixed32, [&](pbf_reader& reader) { value = reader.get_float(); });
+    auto at = last(field, Type::fixed32);
+    const float value = at ? reading([&] { return at->get_float(); }) : 0;
     if (!std::isfinite(value)) throw Malformed("a number is not finite");
     return value;
 }
 
 std::string_view Message::bytes(Field field) const {
-    std::string_view value;
-    visit(bytes_, field, Type::length_delimited, [&](pbf_reader& reader) { value = readBytes(reader); });
-    return value;
+    auto at = last(field, Type::length_delimited);
+    return at ? reading([&] { return readBytes(*at); }) : std::string_view();
 }
 
-std::vector<Message> Message::messages(Field field, std::size_t limit) const {
-    std::vector<Message> values;
-    visit(bytes_, field, Type::length_delimited, [&](pbf_reader& reader) {
-        if (values.size() == limit) throw Malformed("a field repeats too often");
-        values.emplace_back(readBytes(reader));
+std::vector<std::string_view> Message::messages(Field field, std::size_t limit) const {
+    return reading([&] {
+        std::vector<std::string_view> values;
+        pbf_reader reader(bytes_.data(), bytes_.size());
+        while (reader.next(field)) {
+            if (reader.wire_type() != Type::length_delimited) throw Malformed("a field has the wrong type");
+            if (values.size() == limit) throw Malformed("a field repeats too often");
+            values.push_back(readBytes(reader));
+        }
+        return values;
     });
-    return values;
 }
 
 }  // namespace kovira::desktop::svga

@@ -14,7 +14,8 @@ public:
     /// What is painted is clipped to `box`, in the device's pixels.
     explicit Budget(QRectF box) : box_(box) {}
 
-    /// Whether so much is still affordable, and if so, spends it. `toDevice` maps the outline and its bounds there.
+    /// Whether so much is still affordable, and if so, spends it; if not, spends a piece, for a frame may hold ever so
+    /// many of what is refused. `toDevice` maps the outline and its bounds there.
     bool spend(int pieces, const QTransform& toDevice, const QPainterPath& outline, double edges, QRectF bounds,
                double pixelWeight = 1) {
         const double length = edges * stretchOf(toDevice);
@@ -23,7 +24,10 @@ public:
         // Written so that a cost that is not a number, as from a transform too large to measure, is never affordable.
         const bool isAffordable = pieces <= pieces_ && outline.elementCount() <= elements_ && length <= edges_ &&
                                   length * length <= squares_ && pixels <= pixels_;
-        if (!isAffordable) return false;
+        if (!isAffordable) {
+            pieces_ -= std::min(pieces_, 1);
+            return false;
+        }
         pieces_ -= pieces;
         elements_ -= outline.elementCount();
         edges_ -= length;
@@ -47,6 +51,7 @@ void paintShapes(QPainter& painter, const std::vector<Shape>& shapes, Budget& bu
     const QTransform spriteSpace = painter.transform();
     const QTransform spriteToDevice = painter.deviceTransform();
     for (const Shape& shape : shapes) {
+        if (budget.isSpent()) break;
         if (!budget.spend(1 + shape.dashes, shape.transform * spriteToDevice, shape.path, shape.edges, shape.bounds))
             continue;
         painter.setTransform(shape.transform * spriteSpace);

@@ -44,7 +44,8 @@ void addArc(QPainterPath& path, const Arc& arc) {
 
 class PathReader {
 public:
-    PathReader(std::string_view text, std::size_t mostElements) : rest_(text), mostElements_(mostElements) {
+    PathReader(std::string_view text, std::size_t mostElements, std::size_t& wordsLeft)
+        : rest_(text), mostElements_(mostElements), wordsLeft_(wordsLeft) {
         path_.setFillRule(Qt::WindingFill);
     }
 
@@ -60,6 +61,7 @@ public:
 private:
     /// Without a letter of its own, a command repeats the one before.
     void readCommand() {
+        spendWord();
         const auto letter = static_cast<unsigned char>(rest_.front());
         if (std::isalpha(letter)) {
             command_ = static_cast<char>(std::toupper(letter));
@@ -103,11 +105,23 @@ private:
 
     /// False at the end of the text.
     bool skipSeparators() {
-        rest_.remove_prefix(std::min(rest_.find_first_not_of(" ,\t\r\n"), rest_.size()));
+        // Plainly, for a text can be megabytes of them.
+        const auto isSeparator = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; };
+        std::size_t count = 0;
+        while (count < rest_.size() && isSeparator(rest_[count])) {
+            ++count;
+        }
+        rest_.remove_prefix(count);
         return !rest_.empty();
     }
 
+    void spendWord() {
+        isValid_ = isValid_ && wordsLeft_ > 0;
+        if (isValid_) --wordsLeft_;
+    }
+
     double number() {
+        spendWord();
         if (skipSeparators() && rest_.front() == '+') rest_.remove_prefix(1);
         float value = 0;
         const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value);
@@ -118,6 +132,7 @@ private:
 
     /// One digit, which needs no separator after it.
     bool flag() {
+        spendWord();
         isValid_ = isValid_ && skipSeparators() && (rest_.front() == '0' || rest_.front() == '1');
         return isValid_ && std::exchange(rest_, rest_.substr(1)).front() == '1';
     }
@@ -128,6 +143,7 @@ private:
 
     std::string_view rest_;
     std::size_t mostElements_;
+    std::size_t& wordsLeft_;
     QPainterPath path_;
     char command_ = 0;
     bool isRelative_ = false;
@@ -139,8 +155,8 @@ private:
 
 }  // namespace
 
-std::optional<QPainterPath> parsePathText(std::string_view text, std::size_t mostElements) {
-    return PathReader(text, mostElements).read();
+std::optional<QPainterPath> parsePathText(std::string_view text, std::size_t mostElements, std::size_t& wordsLeft) {
+    return PathReader(text, mostElements, wordsLeft).read();
 }
 
 }  // namespace kovira::desktop::svga
