@@ -9,6 +9,7 @@
 #include "desktop/network/fetcher.h"
 #include "desktop/paint/decoded_picture.h"
 #include "desktop/paint/jpeg_scans.h"
+#include "desktop/paint/png_texts.h"
 
 namespace kovira::desktop {
 namespace {
@@ -19,6 +20,7 @@ constexpr qint64 MOST_PIXELS = 25'000'000;
 
 /// A null image if the bytes are no acceptable picture.
 QImage decode(QByteArray bytes) {
+    bytes = withoutPngTexts(bytes);
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);

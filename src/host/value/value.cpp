@@ -4,9 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <utility>
 
 #include "host/value/json.h"
@@ -34,6 +35,62 @@ bool isSame(const Value& a, const Value& b) {
     if (const auto array = a.asArray()) return array->isSame(b.asArray().value_or(Array()));
     return a == b;
 }
+
+/// A hash of text keyed at random once per run, so that the keys of a reply cannot be chosen to share one hash (as they
+/// can for std::hash, whose function is fixed and can be inverted), which would make every lookup walk all of them.
+/// This is SipHash with one round per word and three to end.
+class KeyedHash {
+public:
+    KeyedHash() {
+        std::random_device random;
+        for (std::uint64_t& half : key_) {
+            half = std::uint64_t{random()} << 32 | random();
+        }
+    }
+
+    std::uint64_t operator()(std::string_view text) const {
+        std::uint64_t v0 = key_[0] ^ 0x736f6d6570736575ULL;
+        std::uint64_t v1 = key_[1] ^ 0x646f72616e646f6dULL;
+        std::uint64_t v2 = key_[0] ^ 0x6c7967656e657261ULL;
+        std::uint64_t v3 = key_[1] ^ 0x7465646279746573ULL;
+        const auto round = [&] {
+            v0 += v1;
+            v1 = std::rotl(v1, 13) ^ v0;
+            v0 = std::rotl(v0, 32);
+            v2 += v3;
+            v3 = std::rotl(v3, 16) ^ v2;
+            v0 += v3;
+            v3 = std::rotl(v3, 21) ^ v0;
+            v2 += v1;
+            v1 = std::rotl(v1, 17) ^ v2;
+            v2 = std::rotl(v2, 32);
+        };
+        const auto take = [&](std::uint64_t word) {
+            v3 ^= word;
+            round();
+            v0 ^= word;
+        };
+        const std::size_t whole = text.size() / 8 * 8;
+        for (std::size_t at = 0; at < whole; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + at, 8);
+            take(word);
+        }
+        std::uint64_t last = std::uint64_t{text.size()} << 56;
+        for (std::size_t at = whole; at < text.size(); ++at) {
+            last |= std::uint64_t{static_cast<unsigned char>(text[at])} << (8 * (at - whole));
+        }
+        take(last);
+        v2 ^= 0xff;
+        round();
+        round();
+        round();
+        return v0 ^ v1 ^ v2 ^ v3;
+    }
+
+private:
+    std::uint64_t key_[2];
+};
 
 }  // namespace
 
@@ -86,7 +143,8 @@ struct Map::Body {
 
 private:
     static std::uint32_t hashOf(std::string_view key) {
-        return static_cast<std::uint32_t>(std::hash<std::string_view>()(key));
+        static const KeyedHash hash;
+        return static_cast<std::uint32_t>(hash(key));
     }
 
     [[gnu::noinline]] Entry* indexedEntry(std::string_view key) {

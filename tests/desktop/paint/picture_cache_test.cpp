@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QThread>
+#include <chrono>
 #include <optional>
 
 #include <gmock/gmock.h>
 
 #include "desktop/network/fetcher.h"
 #include "desktop/paint/crafted_jpegs.h"
+#include "desktop/paint/crafted_pngs.h"
 
 namespace kovira::desktop {
 namespace {
@@ -145,6 +147,14 @@ TEST_F(PictureCacheTest, RefusesAJpegOfMoreScansThanARealOneHas) {
     EXPECT_EQ(load("most"), (Size{2000, 2000}));
     EXPECT_EQ(load("more"), std::nullopt);
     EXPECT_EQ(load("bomb"), std::nullopt);
+}
+
+TEST_F(PictureCacheTest, DecodesAPngWithoutInflatingItsTexts) {
+    // 400 KB of texts that would inflate to 400 MB, and take seconds and gigabytes as they are copied over again.
+    files = {{"texts", crafted::pngWith(crafted::compressedTexts(100, 4))}};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(load("texts"), (Size{3, 2}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
 }
 
 TEST_F(PictureCacheTest, JoinsLoadsAndDropsTheLongestUnused) {

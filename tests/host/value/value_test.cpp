@@ -1,7 +1,11 @@
 #include "host/value/value.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +14,44 @@
 
 namespace kovira {
 namespace {
+
+/// Keys of 16 ASCII bytes that all have one std::hash, built backwards through the two rounds of the 64-bit
+/// standard library's string hash; empty where that is some other function.
+std::vector<std::string> keysSharingAStdHash(int count) {
+    constexpr std::uint64_t MUL = 0xc6a4a7935bd1e995ULL;
+    const auto inverse = [](std::uint64_t odd) {
+        std::uint64_t x = odd;
+        for (int step = 0; step < 6; ++step) {
+            x *= 2 - odd * x;
+        }
+        return x;
+    };
+    const std::uint64_t unMul = inverse(MUL);
+    const auto shiftMix = [](std::uint64_t v) { return v ^ (v >> 47); };
+    const auto mix = [&](std::uint64_t word) { return shiftMix(word * MUL) * MUL; };
+    const auto unMix = [&](std::uint64_t mixed) { return shiftMix(mixed * unMul) * unMul; };
+    const std::uint64_t start = 0xc70f6907ULL ^ (16 * MUL);
+    const std::uint64_t target = 0x0123456789abcdefULL;
+
+    std::vector<std::string> keys;
+    std::uint64_t counter = 0;
+    while (std::ssize(keys) < count) {
+        std::uint64_t first = 0;
+        for (std::uint64_t digits = ++counter, at = 0; at < 8; ++at, digits /= 26) {
+            first |= ('a' + digits % 26) << (8 * at);
+        }
+        const std::uint64_t second = unMix((target * unMul) ^ ((start ^ mix(first)) * MUL));
+        if ((second & 0x8080808080808080ULL) != 0) continue;
+        std::string key(16, '\0');
+        std::memcpy(key.data(), &first, 8);
+        std::memcpy(key.data() + 8, &second, 8);
+        keys.push_back(std::move(key));
+    }
+    const auto hash = std::hash<std::string_view>()(keys.front());
+    const bool isShared =
+        std::ranges::all_of(keys, [&](const std::string& key) { return std::hash<std::string_view>()(key) == hash; });
+    return isShared ? keys : std::vector<std::string>();
+}
 
 TEST(Values, ReadsAreStrictAndAbsentDiffersFromEmpty) {
     const Map map{{"one", "1"}, {"count", 1}, {"empty", ""}, {"half", 0.5}};
@@ -163,6 +205,33 @@ TEST(Json, LargeRepliesTakeTimeInProportionToTheirSize) {
         EXPECT_EQ(list.size(), 100'000);
         EXPECT_EQ(list.map(100'000).integer("a"), 99'999);
     }));
+}
+
+TEST(Json, KeysThatShareAStandardHashAreReadInTimeInProportion) {
+    const std::vector<std::string> keys = keysSharingAStdHash(20'000);
+    if (keys.empty()) GTEST_SKIP() << "the standard string hash is another function here";
+    std::string text = "{";
+    for (const std::string& key : keys) {
+        text += text.size() > 1 ? ",\"" : "\"";
+        for (const char c : key) {
+            if (c >= ' ' && c != '"' && c != '\\') {
+                text += c;
+            } else {
+                text += "\\u00";
+                text += "0123456789abcdef"[c >> 4];
+                text += "0123456789abcdef"[c & 15];
+            }
+        }
+        text += "\":1";
+    }
+    text += "}";
+    // A table that hashed them alike would compare each key with all before it: minutes under the sanitizers.
+    const auto start = std::chrono::steady_clock::now();
+    const Map map = parseMap(text).value();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(map.size(), 20'000);
+    EXPECT_EQ(map.integer(keys.back()), 1);
+    EXPECT_FALSE(map.has(keys.back().substr(1)));
 }
 
 TEST(Text, CountsCharactersAndEncodesForUrls) {
