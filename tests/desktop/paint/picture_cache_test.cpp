@@ -142,10 +142,13 @@ TEST_F(PictureCacheTest, RefusesAJpegOfMoreScansThanARealOneHas) {
     files = {{"progressive", crafted::noiseJpeg({64, 48}, QImage::Format_RGB32, true)},
              {"most", crafted::scanBomb(2000, PictureCache::MOST_JPEG_SCANS)},
              {"more", crafted::scanBomb(2000, PictureCache::MOST_JPEG_SCANS + 1)},
+             {"few dozen", crafted::scanBomb(2000, 40)},
              {"bomb", crafted::scanBomb(2000, 300)}};
     EXPECT_EQ(load("progressive"), (Size{64, 48}));
     EXPECT_EQ(load("most"), (Size{2000, 2000}));
     EXPECT_EQ(load("more"), std::nullopt);
+    // Refining or arithmetic-coded scans cost several times these: forty of them hold a decoder well over a second.
+    EXPECT_EQ(load("few dozen"), std::nullopt);
     EXPECT_EQ(load("bomb"), std::nullopt);
 }
 
