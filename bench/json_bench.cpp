@@ -1,5 +1,6 @@
 // Reading replies: a small one as most are, and large ones of many keys or many objects, up to the network's limit.
 
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -14,6 +15,12 @@ constexpr const char* SMALL_REPLY =
     R"({"ec":0,"errcode":0,"em":"","data":{"list":[{"userid":"1001","userinfo":{"name":"小明","avatar":)"
     R"("http://img.example/a.png","online":true,"level":3}},{"userid":"1002","userinfo":{"name":"小红",)"
     R"("avatar":"http://img.example/b.png","online":false,"level":7}}],"hasMore":false,"total":2}})";
+
+/// How many entries a reply's data holds: its keys, or its list's rows.
+int entriesOf(const Map& reply) {
+    const Map data = reply.map("data");
+    return data.has("list") ? data.array("list").size() : data.size();
+}
 
 /// `data` holds that many keys, of 13 bytes each.
 std::string manyKeys(int count) {
@@ -56,23 +63,28 @@ std::string objectsAtTheLimit() {
     return manyObjects(650'000);
 }
 
-/// Made when the case runs, so that the others do not wait for its text.
-void parse(benchmark::State& state, std::string (*make)()) {
+/// Made when the case runs, so that the others do not wait for its text. A reply that does not read whole would time
+/// the refusal in place of the reading, so the case then refuses to report.
+void parse(benchmark::State& state, std::string (*make)(), int entries) {
     const std::string reply = make();
     if (reply.size() > desktop::Network::MAX_REPLY_BYTES) return state.SkipWithError("over the network's limit");
+    const std::optional<Map> read = parseMap(reply);
+    if (!read || entriesOf(*read) != entries) return state.SkipWithError("the reply does not read whole");
     for (auto _ : state) {
         benchmark::DoNotOptimize(parseMap(reply));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
 }
 
-BENCHMARK_CAPTURE(parse, small, smallReply)->Name("ParseReply/small")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(parse, keys, fiftyThousandKeys)->Name("ParseReply/50000_keys")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(parse, objects, hundredThousandObjects)
+BENCHMARK_CAPTURE(parse, small, smallReply, 2)->Name("ParseReply/small")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(parse, keys, fiftyThousandKeys, 50'000)->Name("ParseReply/50000_keys")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parse, objects, hundredThousandObjects, 100'000)
     ->Name("ParseReply/100000_objects")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(parse, limitKeys, keysAtTheLimit)->Name("ParseReply/8MiB_keys")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(parse, limitObjects, objectsAtTheLimit)
+BENCHMARK_CAPTURE(parse, limitKeys, keysAtTheLimit, 645'000)
+    ->Name("ParseReply/8MiB_keys")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(parse, limitObjects, objectsAtTheLimit, 650'000)
     ->Name("ParseReply/8MiB_objects")
     ->Unit(benchmark::kMillisecond);
 
