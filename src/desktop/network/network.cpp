@@ -228,7 +228,9 @@ Network::Request& Network::begin(Fetcher::Completion completion) {
 void Network::receive(Request& request, QNetworkReply* reply, qint64 maxBytes, bool (*isAnswer)(const QNetworkReply&)) {
     request.reply.reset(reply);
     QObject::connect(reply, &QNetworkReply::readyRead, manager_.get(), [&request, reply, maxBytes] {
-        request.received += reply->read(maxBytes + 1 - request.received.size());
+        // Qt makes room for as much as is asked for, so a server that sends a byte at a time would cost the most a
+        // reply may bring on each read.
+        request.received += reply->read(std::min(reply->bytesAvailable(), maxBytes + 1 - request.received.size()));
         const qint64 soFar = request.received.size();
         if (soFar > maxBytes || (request.progress && !request.progress(soFar))) reply->abort();
     });

@@ -22,11 +22,12 @@ namespace kovira::desktop {
 ///
 /// The fetches under way and the fetched bytes that wait for their decoder together stay within a budget; the loads
 /// beyond it wait their turn, in order, before they are fetched. A fetch under way is counted at what it has brought so
-/// far, in whole shares: one share before its first byte, and at most the largest picture. So a slow server holds no
-/// more of the budget than it has sent, and the pictures of other servers go on beside its own. A fetch that would grow
-/// past what is left is let go, and fetched again first in line, counted at the largest picture from the start, so that
-/// it is never refused twice. The bytes under way and waiting thus pass the budget by no more than one read of each
-/// fetch, and at most as many fetches as the budget has shares are under way.
+/// far, in whole shares: one share before its first byte, and at most the largest picture. A share is small beside the
+/// budget, so fetches that bring little, from however many servers, hold little of it, and the pictures of other
+/// servers go on beside theirs: it takes as many such fetches held at once as the budget has shares, some 1500, to
+/// fill it, against six under way for each server. A fetch that would grow past what is left is let go, and fetched
+/// again first in line, counted at the largest picture from the start, so that it is never refused twice. The bytes
+/// under way and waiting thus pass the budget by no more than one read of each fetch under way.
 ///
 /// A load that no view holds any more is over: it leaves its turn, its fetch is aborted and leaves the budget at once,
 /// and its bytes are not decoded. Views of one address share its load, so one that goes aborts nothing while another
@@ -44,8 +45,10 @@ public:
     static constexpr int MOST_JPEG_SCANS = 24;
     /// As much as six of the largest pictures.
     static constexpr qint64 BYTES_IN_FLIGHT = 6 * MOST_PICTURE_BYTES;
-    /// More than most pictures, and so few of the budget that a screenful of fetches that stand still leaves room.
-    static constexpr qint64 FETCH_SHARE = 1 << 20;
+    /// What a fetch holds of the budget before it has brought as much, and the step by which it grows. Counting a fetch
+    /// that has brought nothing at as much as a picture lets a few servers that send a byte now and then, six fetches
+    /// each, fill the budget, and hold every other picture up to their deadline.
+    static constexpr qint64 FETCH_SHARE = 64 << 10;
 
     PictureCache(Fetcher& fetcher, Scheduler& scheduler, std::size_t capacityInBytes = DEFAULT_CAPACITY_BYTES);
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -52,16 +53,26 @@ QByteArray smallPicture() {
     return buffer.data();
 }
 
-TEST(SlowPictureServersTest, HoldOnlyTheirOwnPicturesAndOnlyUntilTheirDeadline) {
+struct Dripping {
+    int servers;
+    int picturesEach;
+};
+
+class SlowPictureServersTest : public testing::TestWithParam<Dripping> {};
+
+TEST_P(SlowPictureServersTest, HoldOnlyTheirOwnPicturesAndOnlyUntilTheirDeadline) {
     constexpr auto DEADLINE = 1500ms;
-    // Claims a large picture, and then sends a byte of it now and then, which keeps each connection from standing
+    // Each claims a large picture, and then sends a byte of it now and then, which keeps each connection from standing
     // still.
     QTimer drip;
     drip.start(50ms);
-    PictureServer dripping([&drip](QTcpSocket& socket) {
-        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 10485760\r\n\r\n\x89");
-        QObject::connect(&drip, &QTimer::timeout, &socket, [&socket] { socket.write("P"); });
-    });
+    std::vector<std::unique_ptr<PictureServer>> dripping;
+    for (int server = 0; server < GetParam().servers; ++server) {
+        dripping.push_back(std::make_unique<PictureServer>([&drip](QTcpSocket& socket) {
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 10485760\r\n\r\n\x89");
+            QObject::connect(&drip, &QTimer::timeout, &socket, [&socket] { socket.write("P"); });
+        }));
+    }
     const QByteArray picture = smallPicture();
     PictureServer honest([&picture](QTcpSocket& socket) {
         socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(picture.size()) + "\r\n\r\n" + picture);
@@ -82,24 +93,28 @@ TEST(SlowPictureServersTest, HoldOnlyTheirOwnPicturesAndOnlyUntilTheirDeadline) 
             answered[url] = {clock.elapsed(), loaded != nullptr};
         }));
     };
-    constexpr int DRIPPING = 8;
-    constexpr int HONEST = 3;
-    for (int at = 0; at < DRIPPING; ++at) {
-        load(dripping.url(at));
+    std::vector<std::string> drips;
+    for (const auto& server : dripping) {
+        for (int at = 0; at < GetParam().picturesEach; ++at) {
+            drips.push_back(server->url(at));
+            load(drips.back());
+        }
     }
+    constexpr int HONEST = 3;
     for (int at = 0; at < HONEST; ++at) {
         load(honest.url(at));
     }
-    while (answered.size() < DRIPPING + HONEST && clock.elapsed() < 4 * DEADLINE.count()) {
+    const std::size_t all = drips.size() + HONEST;
+    while (answered.size() < all && clock.elapsed() < 4 * DEADLINE.count()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         scheduler.advance(0);
     }
-    ASSERT_EQ(answered.size(), DRIPPING + HONEST);
+    ASSERT_EQ(answered.size(), all);
 
     qint64 firstDripEnded = clock.elapsed();
     qint64 lastDripEnded = 0;
-    for (int at = 0; at < DRIPPING; ++at) {
-        const auto [when, hasCome] = answered.at(dripping.url(at));
+    for (const auto& url : drips) {
+        const auto [when, hasCome] = answered.at(url);
         EXPECT_FALSE(hasCome);
         firstDripEnded = std::min(firstDripEnded, when);
         lastDripEnded = std::max(lastDripEnded, when);
@@ -107,12 +122,20 @@ TEST(SlowPictureServersTest, HoldOnlyTheirOwnPicturesAndOnlyUntilTheirDeadline) 
     for (int at = 0; at < HONEST; ++at) {
         const auto [when, hasCome] = answered.at(honest.url(at));
         EXPECT_TRUE(hasCome);
-        EXPECT_LT(when, firstDripEnded) << "honest picture " << at;
+        // Long before the dripping pictures end: as fast as without them.
+        EXPECT_LT(when, DEADLINE.count() / 3) << "honest picture " << at;
     }
     // Each at its own deadline, counted from when it was asked for, even those that waited for a connection.
     EXPECT_GE(firstDripEnded, DEADLINE.count() * 9 / 10);
     EXPECT_LT(lastDripEnded, DEADLINE.count() * 3 / 2);
 }
+
+// One server with more pictures than it has connections; more servers, all their connections at once, than would fill
+// the budget at a share each; and one server with more pictures than that.
+INSTANTIATE_TEST_SUITE_P(Dripping, SlowPictureServersTest,
+                         testing::Values(Dripping{1, 8}, Dripping{20, 7}, Dripping{1, 120}), [](const auto& info) {
+                             return std::to_string(info.param.servers) + "x" + std::to_string(info.param.picturesEach);
+                         });
 
 }  // namespace
 }  // namespace kovira::desktop
