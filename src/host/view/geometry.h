@@ -31,6 +31,8 @@ struct Insets {
 
     double horizontal() const { return left + right; }
     double vertical() const { return top + bottom; }
+    /// What a box centred between the ends keeps from each, to stay clear of the bars at both.
+    double centredClearance() const { return std::max(top, bottom); }
     bool operator==(const Insets&) const = default;
 };
 

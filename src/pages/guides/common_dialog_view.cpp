@@ -1,6 +1,5 @@
 #include "pages/guides/common_dialog_view.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "pages/common/scrolling_block.h"
@@ -50,8 +49,7 @@ CommonDialogView& CommonDialogView::cancel(std::string_view text, std::function<
 View CommonDialogView::build() {
     // The card stays clear of the status bar and the home indicator, still centred on the screen. Texts too long for
     // it scroll between the image and the buttons.
-    const Insets safeArea = context_.window().safeArea();
-    const double clearance = std::max(safeArea.top, safeArea.bottom);
+    const double clearance = context_.window().safeArea().centredClearance();
     VStack texts{asText(title_), asText(subTitle_).marginTop(4)};
     VStack card{image_, scrollingBlock(texts.width(MatchParent)).marginTop(15), asButton(conform_).marginTop(35),
                 asButton(cancel_).marginTop(10)};

@@ -1,7 +1,5 @@
 #include "pages/activities/scrapingactivity/award_fail_page.h"
 
-#include <algorithm>
-
 #include "pages/activities/scrapingactivity/common.h"
 #include "pages/common/scrolling_block.h"
 
@@ -20,8 +18,7 @@ void AwardFailPage::build() {
                            .width(MatchParent));
     VStack card{texts.weight(1), button.height(50).minWidth(180).marginTop(24)};
     card.alignChildren(CenterHorizontal).padding(30, 24, 26, 24).background(WHITE).radius(CARD_RADIUS);
-    const Insets safeArea = context_.window().safeArea();
-    const double vertical = std::max(safeArea.top, safeArea.bottom) + SIDE_MARGIN;
+    const double vertical = context_.window().safeArea().centredClearance() + SIDE_MARGIN;
     context_.window().add(
         ZStack{card.width(MatchParent).margins(vertical, 30, vertical, 30).gravity(Center)}.fillParent());
     popShow(context_);

@@ -1,7 +1,5 @@
 #include "pages/activities/activityprops2/popup/learn_new_magic_page.h"
 
-#include <algorithm>
-
 namespace kovira::activities::activityprops2 {
 
 void LearnNewMagicPage::build() {
@@ -12,8 +10,7 @@ void LearnNewMagicPage::build() {
                           .width(MatchParent);
     const auto onGo = [this] { context_.track("se_study_click", {{"locktype", input_.text("type")}}); };
     // Equal margins above and below keep the card centred.
-    const Insets safeArea = context_.window().safeArea();
-    const double vertical = std::max(safeArea.top, safeArea.bottom) + SIDE_MARGIN;
+    const double vertical = context_.window().safeArea().centredClearance() + SIDE_MARGIN;
     show("学习新魔法", View(), body, Animation::None, onGo).gravity(Center).margins(vertical, 35, vertical, 35);
 }
 
