@@ -30,6 +30,8 @@ using testing::Not;
 using testing::SizeIs;
 
 inline constexpr std::array PLATFORMS{Platform::IOS, Platform::Android};
+/// The smallest phone screen that a page must serve, and the one a phone has at first.
+inline constexpr std::array SCREENS{Size{320, 568}, Size{390, 844}};
 
 /// An event's envelope, to compare with what a page posted.
 Map envelope(int destinations, const std::optional<Map>& payload = std::nullopt);

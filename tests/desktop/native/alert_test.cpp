@@ -123,7 +123,7 @@ TEST_F(Alerts, LongTextsScrollAboveTheActions) {
         message += "今日不在展示这类活动的推荐，";
     }
     for (const Platform platform : PLATFORMS) {
-        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+        for (const Size screen : SCREENS) {
             SCOPED_TRACE(screen.width);
             startOn(platform, screen);
             chosen.clear();

@@ -91,7 +91,7 @@ TEST_F(ContestGuides, TheBannerLeavesTheTextsFreeOnAWideScreen) {
 TEST_F(ContestGuides, ALongDescriptionKeepsEveryLineAndScrollsBetweenTheTextsAroundIt) {
     const std::string desc = longDesc();
     const Map input{{"icons", Array{hostImage("/avatar/u2.png"), hostImage("/avatar/u3.png")}}, {"desc", desc}};
-    for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+    for (const Size screen : SCREENS) {
         for (const Platform platform : PLATFORMS) {
             SCOPED_TRACE(screen.height);
             startOn(platform, screen);

@@ -306,7 +306,7 @@ TEST_F(Props2, TheRelaunchGuidesTextsAreShownWholeAndItsControlsStayOnTheScreen)
         if (times < 4) longTitle += title;
         longSubTitle += subTitle;
     }
-    for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+    for (const Size screen : SCREENS) {
         for (const Platform platform : PLATFORMS) {
             SCOPED_TRACE(screen.height);
             startOn(platform, screen);

@@ -44,7 +44,7 @@ TEST_F(ScratchPopups, ThePayoutNoticeScrollsLongTextsAboveItsButton) {
         desc += "因您的支付宝信息错误，红包未发放成功。";
     }
     for (const Platform platform : PLATFORMS) {
-        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+        for (const Size screen : SCREENS) {
             SCOPED_TRACE(screen.width);
             startOn(platform, screen);
             open("scrapingactivity/awardFailIndexNuv", {.extraInitMap = {{"title", title}, {"desc", desc}}});

@@ -71,7 +71,7 @@ TEST_F(JoinPage, KeepsEveryLineOfLongTextsAndScrollsThemAboveTheBar) {
         explain += "加入后你的学校会显示在资料里";
     }
     for (const Platform platform : PLATFORMS) {
-        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+        for (const Size screen : SCREENS) {
             SCOPED_TRACE(screen.width);
             startOn(platform, screen);
             openInvitation({{"title", "标题"}, {"desc", "介绍"}, {"explain", "说明"}});

@@ -120,7 +120,7 @@ TEST_F(AppPrompt, LongTextsScrollInsideTheCardAndLeaveTheButtonsOnScreen) {
         {BETA, {.extraInitMap = {{"title", title}, {"des", des}}}, "new_invite_friend.png", des.c_str(), "升级"},
     };
     for (const Platform platform : PLATFORMS) {
-        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+        for (const Size screen : SCREENS) {
             for (const Case& test : cases) {
                 SCOPED_TRACE(std::string(test.entry) + " " + std::to_string(screen.width));
                 startOn(platform, screen);
@@ -215,7 +215,7 @@ TEST_F(VersionUpdate, LongTextsScrollBetweenTheTopRowAndTheButton) {
     for (int times = 0; times < 12; ++times)
         des += "\n小组件更新更及时，不错过朋友的每张照片";
     for (const Platform platform : PLATFORMS) {
-        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+        for (const Size screen : SCREENS) {
             SCOPED_TRACE(screen.width);
             startOn(platform, screen);
             open(ALERT, {.extraInitMap = {{"title", title}, {"des", des}}});

@@ -226,7 +226,7 @@ TEST_F(PublicSheet, ALongTitleIsShownWholeAboveTheDescription) {
     const std::string longer = title + "，收获更多互动和点赞";
     const std::string desc = "选择公开后可以在「谁可以看」中再次修改权限，也可以随时在设置里关闭公开可见";
     for (const Platform platform : PLATFORMS) {
-        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+        for (const Size screen : SCREENS) {
             SCOPED_TRACE(screen.width);
             startOn(platform, screen);
             open("FeedPublicPage", {.extraInitMap = {{"title", longer}, {"desc", desc}}});
@@ -256,7 +256,7 @@ TEST_F(PublicSheet, ATitleTooLongForTheSheetScrollsAndLeavesEveryChoiceInPlace) 
     }
     const std::string desc = "选择公开后可以在「谁可以看」中再次修改权限";
     for (const Platform platform : PLATFORMS) {
-        for (const Size screen : {Size{320, 568}, Size{390, 844}}) {
+        for (const Size screen : SCREENS) {
             SCOPED_TRACE(screen.width);
             startOn(platform, screen);
             open("FeedPublicPage", {.extraInitMap = {{"title", title}}});
