@@ -9,7 +9,7 @@
 #include "desktop/network/fetcher.h"
 #include "desktop/paint/decoded_picture.h"
 #include "desktop/paint/jpeg_scans.h"
-#include "desktop/paint/png_texts.h"
+#include "desktop/paint/png_chunks.h"
 
 namespace kovira::desktop {
 namespace {

@@ -16,6 +16,7 @@
 #include "desktop/media/svga/message.h"
 #include "desktop/media/svga/painter.h"
 #include "desktop/media/svga/path_text.h"
+#include "desktop/paint/png_chunks.h"
 
 namespace kovira::desktop::svga {
 namespace {
@@ -115,28 +116,11 @@ QTransform readTransform(const Message& owner, Message::Field field) {
     return {a, b, c, d, x, y};
 }
 
-/// The PNG with its critical chunks and its transparency only. The others hold text, colour profiles and the like,
-/// which painting does not use, and some of them are deflated: a few kilobytes of those take seconds to inflate.
-/// What does not read as chunks is kept as it stands, for the PNG reader to refuse.
-std::string withoutExtras(std::string_view png) {
-    constexpr std::size_t SIGNATURE = 8;
-    // Length, type and checksum.
-    constexpr std::size_t FRAMING = 12;
-    std::string kept(png.substr(0, SIGNATURE));
-    std::size_t at = kept.size();
-    while (png.size() - at >= FRAMING) {
-        std::size_t length = 0;
-        for (const char byte : png.substr(at, 4)) {
-            length = length << 8 | static_cast<unsigned char>(byte);
-        }
-        if (length > png.size() - at - FRAMING) break;
-        const std::string_view chunk = png.substr(at, FRAMING + length);
-        const std::string_view type = chunk.substr(4, 4);
-        // The first letter of an ancillary chunk's type is in lower case.
-        if (std::isupper(static_cast<unsigned char>(type.front())) || type == "tRNS") kept += chunk;
-        at += chunk.size();
-    }
-    return kept += png.substr(at);
+/// Whether painting leaves the chunk out: all but the critical ones and the transparency. The others hold text, colour
+/// profiles and the like, and some of them are deflated: a few kilobytes of those take seconds to inflate.
+bool isExtra(QByteArrayView type) {
+    // The first letter of an ancillary chunk's type is in lower case.
+    return !std::isupper(static_cast<unsigned char>(type.front())) && type != "tRNS";
 }
 
 /// A PNG of 16 bits to a channel is read at twice the bytes of one of 8, and in about twice the time, so each of its
@@ -206,7 +190,9 @@ private:
         if (--bitmapsLeft_ < 0) throw Malformed("there are too many bitmaps");
 
         QBuffer buffer;
-        buffer.setData(QByteArray::fromStdString(withoutExtras(bytes)));
+        // Read in place, for the file's bytes outlive the reader.
+        buffer.setData(
+            withoutPngChunks(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), isExtra));
         QImageReader reader(&buffer, "png");
         const QSize size = reader.size();
         pixelsLeft_ -= qint64{size.width()} * size.height() * pixelWeight(bytes);

@@ -1,4 +1,4 @@
-#include "desktop/paint/png_texts.h"
+#include "desktop/paint/png_chunks.h"
 
 #include <QBuffer>
 #include <QImage>

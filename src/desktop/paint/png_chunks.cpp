@@ -1,6 +1,4 @@
-#include "desktop/paint/png_texts.h"
-
-#include <QByteArrayView>
+#include "desktop/paint/png_chunks.h"
 
 namespace kovira::desktop {
 namespace {
@@ -15,7 +13,7 @@ bool isText(QByteArrayView type) {
 
 }  // namespace
 
-QByteArray withoutPngTexts(const QByteArray& bytes) {
+QByteArray withoutPngChunks(const QByteArray& bytes, bool (*isLeftOut)(QByteArrayView type)) {
     if (!bytes.startsWith(SIGNATURE)) return bytes;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     QByteArray kept;
@@ -25,7 +23,7 @@ QByteArray withoutPngTexts(const QByteArray& bytes) {
         const qint64 length = qint64{data[at]} << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3];
         if (length > bytes.size() - at - FRAMING) break;
         const qsizetype next = at + FRAMING + static_cast<qsizetype>(length);
-        if (isText(QByteArrayView(bytes).sliced(at + 4, 4))) {
+        if (isLeftOut(QByteArrayView(bytes).sliced(at + 4, 4))) {
             if (kept.isEmpty()) kept.reserve(bytes.size());
             kept.append(QByteArrayView(bytes).sliced(keptUpTo, at - keptUpTo));
             keptUpTo = next;
@@ -35,6 +33,10 @@ QByteArray withoutPngTexts(const QByteArray& bytes) {
     if (keptUpTo == 0) return bytes;
     kept.append(QByteArrayView(bytes).sliced(keptUpTo));
     return kept;
+}
+
+QByteArray withoutPngTexts(const QByteArray& bytes) {
+    return withoutPngChunks(bytes, isText);
 }
 
 }  // namespace kovira::desktop
