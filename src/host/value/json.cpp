@@ -69,17 +69,20 @@ public:
 
     bool start_object(std::size_t) { return open(Map()); }
     bool key(Json::string_t& key) {
-        key_.back() = std::move(key);
+        key_ = std::move(key);
         return true;
     }
     bool end_object() {
-        Map map = std::get<Map>(open_.back());
-        map.dropAbsent();
-        return close();
+        std::get<Map>(open_.back()).dropAbsent();
+        open_.pop_back();
+        return true;
     }
 
     bool start_array(std::size_t) { return open(Array()); }
-    bool end_array() { return close(); }
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
@@ -89,29 +92,23 @@ private:
         if (open_.empty()) {
             result_ = std::move(value);
         } else if (auto* map = std::get_if<Map>(&open_.back())) {
-            map->set(std::move(key_.back()), std::move(value));
+            map->set(std::move(key_), std::move(value));
         } else {
             std::get<Array>(open_.back()).add(std::move(value));
         }
         return true;
     }
 
+    /// A map or an array takes its place as it opens: it is shared, so what it is given later shows there too.
     bool open(std::variant<Map, Array> container) {
-        if (open_.size() > MAX_DEPTH) return false;
+        if (!add(std::visit([](const auto& opened) { return Value(opened); }, container))) return false;
         open_.push_back(std::move(container));
-        key_.emplace_back();
         return true;
     }
 
-    bool close() {
-        Value value = std::visit([](const auto& container) { return Value(container); }, open_.back());
-        open_.pop_back();
-        key_.pop_back();
-        return add(std::move(value));
-    }
-
     std::vector<std::variant<Map, Array>> open_;
-    std::vector<std::string> key_;
+    /// The last key read, for the value that follows it.
+    std::string key_;
     Value result_;
 };
 
