@@ -425,10 +425,7 @@ TEST(SvgaMovie, DecodesCurvesOfAnySizeQuickly) {
         {"dashed ring of a huge movie", movie(sprite(opaqueFrame(dashedRing)), HUGE_SIDE), true},
     };
     for (const auto& [name, content, isMovie] : cases) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto decoded = decode(deflated(content));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
-        EXPECT_EQ(decoded != nullptr, isMovie) << name;
+        EXPECT_EQ(decodesQuickly(deflated(content), name), isMovie) << name;
     }
     // A huge movie paints as any other.
     for (const std::string& shape : {ellipse, roundedRect}) {
