@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 #include <protozero/pbf_writer.hpp>
-#include <zlib.h>
 
 #include "desktop/media/svga/decoder.h"
 #include "desktop/media/svga/extent.h"
 #include "desktop/media/svga/painter.h"
 #include "desktop/media/svga/path_text.h"
+#include "desktop/paint/crafted_pngs.h"
 
 namespace kovira::desktop::svga {
 namespace {
@@ -301,21 +301,10 @@ TEST(SvgaMovie, ReadsOnlyWhatPaintsOfABitmap) {
     }
     QBuffer buffer;
     image.save(&buffer, "png");
-    std::string png = buffer.data().toStdString();
     // Deflated text, megabytes of it in a few kilobytes, after the header.
-    const auto bigEndian = [](uLong number) {
-        std::string bytes;
-        for (const int shift : {24, 16, 8, 0}) {
-            bytes += static_cast<char>(number >> shift & 0xff);
-        }
-        return bytes;
-    };
-    const std::string typed =
-        "zTXt" + std::string("Comment\0\0", 9) + qCompress(QByteArray(8 << 20, ' ')).mid(4).toStdString();
-    const std::string chunk = bigEndian(typed.size() - 4) + typed +
-                              bigEndian(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()));
-    constexpr std::size_t AFTER_HEADER = 33;
-    png.insert(AFTER_HEADER, times(chunk, 200));
+    constexpr qsizetype AFTER_HEADER = 33;
+    const std::string png =
+        QByteArray(buffer.data()).insert(AFTER_HEADER, crafted::compressedTexts(200, 8)).toStdString();
 
     const std::string content = nested(3, nested(1, "a") + nested(2, png)) +
                                 sprite(nested(1, "a") + opaqueFrame(nested(2, reals({0, 0, 100, 100}))));
@@ -425,10 +414,7 @@ TEST(SvgaMovie, DecodesCurvesOfAnySizeQuickly) {
         {"dashed ring of a huge movie", movie(sprite(opaqueFrame(dashedRing)), HUGE_SIDE), true},
     };
     for (const auto& [name, content, isMovie] : cases) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto decoded = decode(deflated(content));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
-        EXPECT_EQ(decoded != nullptr, isMovie) << name;
+        EXPECT_EQ(decodesQuickly(deflated(content), name), isMovie) << name;
     }
     // A huge movie paints as any other.
     for (const std::string& shape : {ellipse, roundedRect}) {
