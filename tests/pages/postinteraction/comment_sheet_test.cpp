@@ -252,6 +252,25 @@ TEST_F(CommentSheet, ALongTipUnderTheLikesFillsItsRow) {
     }
 }
 
+TEST_F(CommentSheet, ANameKeepsItsPlaceBesideALongTagWhichIsCut) {
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : SCREENS) {
+            for (const NameAndTag& pair : namesAndTags()) {
+                SCOPED_TRACE(screen.width);
+                startOn(platform, screen);
+                Map record = comment("c1").put("userLabel", pair.tag);
+                record.map("user").put("name", pair.name);
+                server.reply(LIKES, page({record}));
+                openWith({record});
+                expectNameBesideTag(pair);
+                tap("喜欢1");
+                wait(1);
+                expectNameBesideTag(pair);
+            }
+        }
+    }
+}
+
 TEST_F(CommentSheet, ThePageAfterAnEmptyFirstPageIsAnEarlierPage) {
     struct Case {
         bool isLikes;
