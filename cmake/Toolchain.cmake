@@ -17,6 +17,17 @@ if(KOVIRA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KOVIRA_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzzers need clang: configure them with the fuzz preset")
+    endif()
+    # Every library that a fuzzer links is built to guide it, optimised, since a fuzzer finds by its speed.
+    add_compile_options(-O1 -g1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths relative to the checkout let several checkouts share one cache.
@@ -27,7 +38,7 @@ endif()
 find_program(MOLD mold REQUIRED)
 add_link_options(-fuse-ld=mold)
 
-if(KOVIRA_SANITIZE)
+if(KOVIRA_SANITIZE OR KOVIRA_FUZZ)
     add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
     link_libraries(sanitizer_options)
 endif()

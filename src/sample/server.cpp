@@ -20,13 +20,31 @@ const std::string LOOPBACK = "127.0.0.1";
 constexpr std::size_t MAX_REQUEST_BYTES = 1 << 20;
 constexpr int BAD_REQUEST = 400;
 constexpr int NOT_FOUND = 404;
+constexpr int LENGTH_REQUIRED = 411;
+constexpr int PAYLOAD_TOO_LARGE = 413;
+constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 constexpr int SERVER_ERROR = 500;
+
+/// The library holds a body to the bound only when its length is given: it reads chunks, and inflates compressed
+/// bodies, to any size. The app's posts give their length and are never compressed, so these are refused before
+/// their bodies are read.
+httplib::Server::HandlerResponse refusingUnboundedBodies(const httplib::Request& request, httplib::Response& response) {
+    if (request.has_header("Transfer-Encoding")) {
+        response.status = LENGTH_REQUIRED;
+    } else if (request.has_header("Content-Encoding")) {
+        response.status = UNSUPPORTED_MEDIA_TYPE;
+    } else {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    return httplib::Server::HandlerResponse::Handled;
+}
 
 /// Binds to a free port and gives the server's address.
 std::string bindToFreePort(httplib::Server& http) {
     // The library polls a connection for as long as it is kept alive, and cannot stop meanwhile.
     http.set_keep_alive_max_count(1).set_keep_alive_timeout(1);
     http.set_payload_max_length(MAX_REQUEST_BYTES).set_tcp_nodelay(true);
+    http.set_pre_routing_handler(refusingUnboundedBodies);
 
     const auto listening = std::make_shared<socket_t>();
     http.set_socket_options([listening](socket_t socket) { *listening = socket; });
@@ -54,7 +72,10 @@ void serveFile(const httplib::Request& request, httplib::Response& response) {
 }
 
 void serveReply(Api& api, const httplib::Request& request, httplib::Response& response) {
-    if (const auto params = request.body.empty() ? Map() : parseMap(request.body)) {
+    // Held to the bound however the body came.
+    if (request.body.size() > MAX_REQUEST_BYTES) {
+        response.status = PAYLOAD_TOO_LARGE;
+    } else if (const auto params = request.body.empty() ? Map() : parseMap(request.body)) {
         response.set_content(toJson(api.answer(request.path, *params)), "application/json; charset=utf-8");
     } else {
         response.status = BAD_REQUEST;
