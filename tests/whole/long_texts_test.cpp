@@ -84,6 +84,8 @@ struct Scene {
     Map extraInitMap;
     /// Envelopes by path, in place of the sample's.
     std::vector<std::pair<std::string, Map>> replies;
+    /// How native operations behave, in place of succeeding.
+    std::vector<std::pair<std::string, Outcome>> native;
 };
 
 constexpr const char* PROPS_HOME = "/ext2/kovira/prop/activity/home";
@@ -115,8 +117,14 @@ std::vector<Scene> allScenes() {
         {"activityprops/indexNuv",
          "casting",
          Map{{"pageIndex", "merge"},
-             {"pageData", Map{{"feedId", "f1"}, {"userId", "u7"}, {"userName", "小明"}, {"propId", "snow"}}}},
-         {}},
+             {"pageData", Map{{"feedId", "f1"},
+                              {"userId", "u7"},
+                              {"userName", "小明"},
+                              {"propId", "snow"},
+                              {"magicMap", Map{{"merging", Map{{"text", "咒语念到一半，别走开…"}}}}}}}},
+         {},
+         // The stage lasts while the post is rendered.
+         {{"KVPropsHelper.addMask", Outcome::Never}}},
         {"activityprops2/indexNuv",
          "appTooOld",
          {},
@@ -160,6 +168,7 @@ protected:
         std::string name;
         Map extraInitMap;
         std::vector<std::pair<std::string, Map>> replies;
+        std::vector<std::pair<std::string, Outcome>> native;
         /// Makes something else of each of the sample's replies.
         ScriptedServer::Distortion distortion = [](const Map& envelope) { return envelope; };
     };
@@ -205,6 +214,9 @@ private:
             const std::optional<Map> distorted = state.distortion(envelope);
             return distorted ? std::optional(lengthened(*distorted, length)) : std::nullopt;
         });
+        for (const auto& [operation, outcome] : state.native) {
+            native().behave(operation, outcome);
+        }
         for (const auto& [path, envelope] : state.replies) {
             server.reply(path, lengthened(envelope, length));
         }
@@ -344,6 +356,7 @@ TEST_P(LongTexts, InEachOfItsScenes) {
         State state = sampleState(scene.name);
         state.extraInitMap = state.extraInitMap.clone().putAll(scene.extraInitMap);
         state.replies = scene.replies;
+        state.native = scene.native;
         expectEveryControlWithinReach(state);
     }
 }
