@@ -11,6 +11,10 @@ namespace kovira {
 
 class Node;
 
+/// The tap handler of a view that only keeps taps from what lies beneath it, by which a tap on it is told from a tap on
+/// a control.
+inline void keepTapFromBeneath() {}
+
 /// A cheap shared handle on a view: its copies are the same view. A view outside a window can still be changed.
 class ViewHandle {
 public:
@@ -107,9 +111,7 @@ public:
     Self& onLongPress(std::function<void()> handler) { return set(changeHandlers().longPress, std::move(handler)); }
     Self& onTouch(std::function<void(Touch)> handler) { return set(changeHandlers().touch, std::move(handler)); }
     /// Keeps taps from reaching what lies beneath.
-    Self& swallowTaps() {
-        return onTap([] {});
-    }
+    Self& swallowTaps() { return onTap(keepTapFromBeneath); }
 
 protected:
     explicit Styled(std::shared_ptr<Node> node) : ViewHandle(std::move(node)) {}

@@ -222,6 +222,30 @@ TEST_F(Props2, AnOldAppIsSentToTheStore) {
     EXPECT_EQ(server.count(MAGIC_SHOW), 0);
 }
 
+TEST_F(Props2, ALongDescriptionOfAnOldAppScrollsAboveTheButtonAndLeavesItWhereItStands) {
+    std::string describe;
+    for (int times = 0; times < 20; ++times)
+        describe += "升级到最新版本后就可以施法啦";
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : SCREENS) {
+            SCOPED_TRACE(screen.width);
+            startOn(platform, screen);
+            server.reply(
+                HOME,
+                ok(Map{{"sceneType", "1"},
+                       {"sceneMap", Map{{"title", "版本太旧"}, {"describe", describe}, {"upgradeText", "升级"}}}}));
+            open("activityprops2/indexNuv");
+            const double bottom = window().frame().bottom() - shell().device().homeIndicatorHeight - 20;
+            EXPECT_DOUBLE_EQ(boxOf("升级").bottom(), bottom);
+            EXPECT_LE(boxOf(describe).bottom(), boxOf("升级").y);
+            EXPECT_GE(boxOf("版本太旧").y, window().frame().y);
+            scroll(10000);
+            EXPECT_DOUBLE_EQ(boxOf("升级").bottom(), bottom);
+            tap("升级");
+        }
+    }
+}
+
 TEST_F(Props2, ThePickerInvitesWhenItHasNobodyAndClosesAtAPull) {
     open("activityprops2/chooseFriendIndexNuv");
     server.reply(USE_MAGIC, Map{{"ec", 5}});

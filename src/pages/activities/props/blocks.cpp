@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "pages/common/avatar.h"
+#include "pages/common/scrolling_block.h"
 
 namespace kovira::activities::props {
 namespace {
 
 constexpr const char* RIGHT_IMG = "/s1/u/ehbehgfg/ic_right_check.png";
 constexpr const char* WRONG_IMG = "/s1/u/ehbehgfg/ic_wrong_check.png";
+/// Below every other child of a screen, which keep their room while it has any.
+constexpr int FIRST_TO_GIVE = -1;
 
 Image markView(NoticeView::Mark mark) {
     return Image(hostImage(mark == NoticeView::Mark::Right ? RIGHT_IMG : WRONG_IMG))
@@ -24,6 +27,11 @@ Label newTitleView(std::string_view text) {
 
 Label newDescription(std::string_view text) {
     return Label(text).font(BODY).bold().color(TEXT_FAINT).lines(0).lineSpacing(3).align(Center).marginSides(30);
+}
+
+List newScrollingDescription(const Label& description) {
+    Label whole = description;
+    return scrollingBlock(whole.width(MatchParent)).priority(FIRST_TO_GIVE);
 }
 
 Label newBottomText(std::string_view text) {

@@ -17,6 +17,9 @@ inline constexpr double BUTTON_GAP = 20;
 Label newTitleView(std::string_view text);
 /// Says why a screen has nothing to show.
 Label newDescription(std::string_view text);
+/// A description that keeps every line, however long: it scrolls once the screen has no more room for it, and it is
+/// the first to give up room, so that the screen's pictures and buttons stay where they are.
+List newScrollingDescription(const Label& description);
 /// The small note above a screen's buttons.
 Label newBottomText(std::string_view text);
 /// The picture of a screen that has nothing to show.

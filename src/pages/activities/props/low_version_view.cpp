@@ -15,9 +15,9 @@ SingleButton upgradeButton(Context& context, std::string_view text) {
 }  // namespace
 
 VStack newInactiveScreen(Context& context, const Map& scene) {
-    return newScreen(context).add(newTitleView(scene.text("title")), View().weight(2),
-                                  newPlaceholder(scene.text("defaultUrl")),
-                                  newDescription(scene.text("describe")).marginTop(20), View().weight(3));
+    return newScreen(context).add(
+        newTitleView(scene.text("title")), View().weight(2), newPlaceholder(scene.text("defaultUrl")),
+        newScrollingDescription(newDescription(scene.text("describe"))).marginTop(20), View().weight(3));
 }
 
 LowVersionView::LowVersionView(Context& context, const Map& scene)

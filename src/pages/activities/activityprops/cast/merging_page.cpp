@@ -29,7 +29,7 @@ void MergingPage::build() {
 void MergingPage::showMergingView() {
     show(pendingPair());
     const std::string text = textHelper_.getMerging().text("text", "№↑×&%¿½★※→（施法中）");
-    contentView_.add(props::newDescription(text).font(props::HEADING).marginTop(90));
+    contentView_.add(props::newScrollingDescription(props::newDescription(text).font(props::HEADING)).marginTop(90));
 }
 
 void MergingPage::showLoadingOnFirstAppearance() {

@@ -53,7 +53,8 @@ PropsView::PropsView(Context& context, const Map& scene, std::function<void()> o
                                                .arrowPath = "/s1/u/hfbahhidf/props_extract_arrow@3x.png",
                                                .rightImg = scene.text("effectedImg")}),
                       newCaption(scene.text("propDescribe")),
-                      newDescription(scene.text("describe")).bold(false).marginTop(8), View().weight(1),
+                      newScrollingDescription(newDescription(scene.text("describe")).bold(false)).marginTop(8),
+                      View().weight(1),
                       HStack{SingleButton("重抽").width(100).marginRight(10).onTap(std::move(onRedraw)),
                              SingleButton(scene.text("affirmBtnName"), ACCENT).marginLeft(0).onTap(std::move(onChoose))}
                           .width(MatchParent)
@@ -62,12 +63,13 @@ PropsView::PropsView(Context& context, const Map& scene, std::function<void()> o
 PermissionAndNoCountView::PermissionAndNoCountView(Context& context, const Map& scene)
     : Styled(newDrawScreen(context, scene)
                  .add(View().weight(2), newPlaceholder(scene.text("defaultUrl")),
-                      newDescription(scene.text("useCountDescribe")).marginTop(20), View().weight(3))) {}
+                      newScrollingDescription(newDescription(scene.text("useCountDescribe"))).marginTop(20),
+                      View().weight(3))) {}
 
 NoPermissionAndNoFriendView::NoPermissionAndNoFriendView(Context& context, const Map& scene)
     : Styled(newScreen(context).alignChildren(Center).add(
           newPlaceholder(scene.text("defaultUrl")).size(200, 200), newCaption(scene.text("svgTitle")).color(TEXT_FAINT),
-          newDescription(scene.text("describe")).bold(false).marginTop(8))) {}
+          newScrollingDescription(newDescription(scene.text("describe")).bold(false)).marginTop(8))) {}
 
 ActivityOfflineView::ActivityOfflineView(Context& context, const Map& scene)
     : Styled(newInactiveScreen(context, scene)) {}

@@ -1,0 +1,368 @@
+// Every entry on the narrowest phone, in each state that it opens in, with every text that it shows made long: the
+// controls that the short texts left within reach stay there, and no text runs out of its card or under a system bar.
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
+#include "host/shell/window.h"
+#include "host/view/label_node.h"
+#include "host/view/touch_tracker.h"
+#include "host/view/view.h"
+#include "pages/bundles.h"
+#include "support/page_test.h"
+
+namespace kovira {
+namespace {
+
+using desktop::Sighting;
+
+constexpr Size NARROWEST{320, 568};
+constexpr int TIMES_LONGER = 20;
+/// Wider than any line of the narrowest phone, in any font that a page uses.
+constexpr std::size_t UNBROKEN_LETTERS = 80;
+/// Long enough for the pages' animations and their first timers.
+constexpr double OPENING_SECONDS = 4;
+/// A view that takes taps across nearly the whole window is a ground, such as a dimming that closes, not a control.
+constexpr double GROUND_SHARE = 0.9;
+constexpr double SCROLL_STRIDE = 40;
+constexpr int MOST_STRIDES = 300;
+/// Layout is fractional; a text this far past an edge still lies within it.
+constexpr double TOLERANCE = 0.5;
+
+enum class Length { AsSampled, Repeated, UnbrokenWord };
+
+/// A text that a person reads, and no page parses: not an id, an address, a route, a number or JSON. Every text that a
+/// person reads in the samples has a letter beyond ASCII or a space.
+bool isDisplayText(std::string_view text) {
+    if (text.empty() || text.front() == '{' || text.front() == '[' || text.front() == '/') return false;
+    if (text.find("://") != std::string_view::npos || text.find('=') != std::string_view::npos) return false;
+    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80 || c == ' '; });
+}
+
+std::string lengthened(const std::string& text, Length length) {
+    if (length == Length::AsSampled || !isDisplayText(text)) return text;
+    std::string longer;
+    if (length == Length::Repeated) {
+        for (int time = 0; time < TIMES_LONGER; ++time)
+            longer += text;
+    } else {
+        // The text stays at the start, so that a control is still known by it.
+        longer = text + std::string(UNBROKEN_LETTERS, 'W');
+    }
+    return longer;
+}
+
+Value lengthened(const Value& value, Length length) {
+    if (const auto text = value.asText()) return lengthened(*text, length);
+    if (const auto map = value.asMap()) {
+        Map copy;
+        for (const auto& [key, field] : *map) {
+            copy.put(key, lengthened(field, length));
+        }
+        return copy;
+    }
+    if (const auto array = value.asArray()) {
+        Array copy;
+        for (const Value& element : *array) {
+            copy.add(lengthened(element, length));
+        }
+        return copy;
+    }
+    return value;
+}
+
+Map lengthened(const Map& map, Length length) {
+    return lengthened(Value(map), length).asMap().value_or(Map());
+}
+
+/// A state that an entry's own tests open it in, beyond its sample: another input, or replies of another kind.
+struct Scene {
+    std::string entry;
+    std::string name;
+    /// Merged into the sample's extra map.
+    Map extraInitMap;
+    /// Envelopes by path, in place of the sample's.
+    std::vector<std::pair<std::string, Map>> replies;
+    /// How native operations behave, in place of succeeding.
+    std::vector<std::pair<std::string, Outcome>> native;
+};
+
+constexpr const char* PROPS_HOME = "/ext2/kovira/prop/activity/home";
+constexpr const char* CATALOGUE_HOME = "/ext2/kovira/prop/activity/v2/home";
+
+Map propsScene(int type, const Map& scene) {
+    return ok(Map{{"type", type}, {"scene", scene}});
+}
+
+std::vector<Scene> allScenes() {
+    const auto propsAt = [](const char* name, std::string_view sourcePage) {
+        return Scene{"activityprops/indexNuv",
+                     name,
+                     Map{{"pageIndex", "start"}, {"pageData", Map{{"sourcePage", sourcePage}}}},
+                     {}};
+    };
+    return {
+        propsAt("drawnProp", "9"),
+        propsAt("noFriends", "4"),
+        propsAt("offline", "5"),
+        propsAt("appTooOld", "6"),
+        {"activityprops/indexNuv",
+         "noDrawsLeft",
+         {},
+         {{PROPS_HOME, propsScene(2, Map{{"title", "Kovira魔法部"},
+                                         {"subtitle", "抽一个魔法，整蛊你的朋友"},
+                                         {"defaultUrl", "https://cdn.kovira.example/props_resting.png"},
+                                         {"useCountDescribe", "今天的魔力用完啦\n明天再来吧"}})}}},
+        {"activityprops/indexNuv",
+         "casting",
+         Map{{"pageIndex", "merge"},
+             {"pageData", Map{{"feedId", "f1"},
+                              {"userId", "u7"},
+                              {"userName", "小明"},
+                              {"propId", "snow"},
+                              {"magicMap", Map{{"merging", Map{{"text", "咒语念到一半，别走开…"}}}}}}}},
+         {},
+         // The stage lasts while the post is rendered.
+         {{"KVPropsHelper.addMask", Outcome::Never}}},
+        {"activityprops2/indexNuv",
+         "appTooOld",
+         {},
+         {{CATALOGUE_HOME, ok(Map{{"sceneType", "1"},
+                                  {"sceneMap", Map{{"title", "当前版本还不会魔法"},
+                                                   {"defaultUrl", "https://cdn.kovira.example/props_locked.png"},
+                                                   {"describe", "升级到最新版本后就可以施法啦"},
+                                                   {"upgradeText", "立即升级"}}}})}}},
+    };
+}
+
+std::vector<std::string> allEntries() {
+    std::vector<std::string> names;
+    for (const Bundle& bundle : compiledBundles()) {
+        for (const Entry& entry : bundle.entries) {
+            names.push_back(bundle.folder + "/" + entry.module);
+        }
+    }
+    return names;
+}
+
+std::string shortened(const std::string& text) {
+    const std::size_t cut = std::min<std::size_t>(text.size(), 24);
+    std::size_t end = cut;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        ++end;
+    std::string start = text.substr(0, end);
+    std::ranges::replace(start, '\n', ' ');
+    return start + (end < text.size() ? "…" : "");
+}
+
+bool contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - TOLERANCE && inner.y >= outer.y - TOLERANCE &&
+           inner.right() <= outer.right() + TOLERANCE && inner.bottom() <= outer.bottom() + TOLERANCE;
+}
+
+class LongTexts : public PageTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// How the entry opens; the texts that it is given are made long by the case.
+    struct State {
+        std::string name;
+        Map extraInitMap;
+        std::vector<std::pair<std::string, Map>> replies;
+        std::vector<std::pair<std::string, Outcome>> native;
+        /// Makes something else of each of the sample's replies.
+        ScriptedServer::Distortion distortion = [](const Map& envelope) { return envelope; };
+    };
+
+    /// Opens the state with the sample's texts, then with long ones, on both platforms.
+    void expectEveryControlWithinReach(const State& state) {
+        for (const Platform platform : PLATFORMS) {
+            open(state, platform, Length::AsSampled);
+            const std::vector<std::string> controls = controlsInReach();
+            const std::vector<std::string> sampleFaults = textFaults();
+            for (const Length length : {Length::Repeated, Length::UnbrokenWord}) {
+                open(state, platform, length);
+                std::vector<std::string> faults = textFaults();
+                // What the sample's texts do already is the page's design, not a long text's doing.
+                std::erase_if(faults,
+                              [&](const std::string& fault) { return std::ranges::count(sampleFaults, fault); });
+                for (const std::string& control : unreachable(controls)) {
+                    faults.push_back("the control \"" + shortened(control) + "\" is out of reach");
+                }
+                if (faults.empty()) continue;
+                std::ostringstream list;
+                for (const std::string& fault : faults) {
+                    list << "\n  " << fault;
+                }
+                ADD_FAILURE() << "LONGTEXT " << GetParam() << " " << (platform == Platform::IOS ? "iOS" : "Android")
+                              << " " << state.name << " " << (length == Length::Repeated ? "repeated" : "unbroken word")
+                              << list.str();
+            }
+        }
+    }
+
+    State sampleState(std::string name) { return {std::move(name), sampleInput().extraInitMap, {}}; }
+
+    PageInput sampleInput() {
+        const Map input = server.sample().inputOf(GetParam());
+        return {input.map("urlParams"), input.map("extraInitMap")};
+    }
+
+private:
+    void open(const State& state, Platform platform, Length length) {
+        startOn(platform, NARROWEST);
+        server.distort([&state, length](const Map& envelope) -> std::optional<Map> {
+            const std::optional<Map> distorted = state.distortion(envelope);
+            return distorted ? std::optional(lengthened(*distorted, length)) : std::nullopt;
+        });
+        for (const auto& [operation, outcome] : state.native) {
+            native().behave(operation, outcome);
+        }
+        for (const auto& [path, envelope] : state.replies) {
+            server.reply(path, lengthened(envelope, length));
+        }
+        const PageInput sample = sampleInput();
+        PageTest::open(GetParam(), {lengthened(sample.urlParams, length), lengthened(state.extraInitMap, length)});
+        wait(OPENING_SECONDS);
+    }
+
+    /// The windows that the user sees: the top one, and the one beneath an alert.
+    std::vector<const Window*> windowsInView() {
+        std::vector<const Window*> windows;
+        for (auto window = shell().windows().rbegin(); window != shell().windows().rend(); ++window) {
+            windows.push_back(window->get());
+            if ((*window)->name() != "KVAlert" && (*window)->name() != "Alert") break;
+        }
+        return windows;
+    }
+
+    /// Whether a tap in the middle of the sighting would do something: it is not covered, and what takes the tap is
+    /// neither a mere swallower of taps nor the window's ground.
+    bool isControlInReach(const Sighting& sighting) {
+        if (sighting.kind == Sighting::Kind::Scroller || sighting.name.empty()) return false;
+        const Point middle = sighting.box.center();
+        if (!std::ranges::count(driver().find(sighting.name), middle)) return false;
+        const Window* window = shell().windowAt(middle);
+        if (!window) return false;
+        Node* target = tapTargetAt(window->surface(), middle - window->frame().origin());
+        if (!target) return false;
+        const auto* handler = target->handlers().tap.target<void (*)()>();
+        if (handler && *handler == &keepTapFromBeneath) return false;
+        const Rect frame = window->frame();
+        return target->frame().width * target->frame().height < GROUND_SHARE * frame.width * frame.height;
+    }
+
+    std::vector<std::string> controlsInReach() {
+        std::vector<std::string> names;
+        for (const Sighting& sighting : driver().sightings()) {
+            if (isControlInReach(sighting) && !std::ranges::count(names, sighting.name)) names.push_back(sighting.name);
+        }
+        return names;
+    }
+
+    /// The controls of which no namesake is in reach, nor comes into reach as any list in view scrolls down. A long
+    /// text keeps the short one within it, so a control is known by it.
+    std::vector<std::string> unreachable(std::vector<std::string> controls) {
+        const auto strikeInReach = [&] {
+            for (const Sighting& sighting : driver().sightings()) {
+                if (!isControlInReach(sighting)) continue;
+                std::erase_if(controls,
+                              [&](const std::string& name) { return sighting.name.find(name) != std::string::npos; });
+            }
+        };
+        strikeInReach();
+        std::vector<std::shared_ptr<Node>> scrollers;
+        for (const Sighting& sighting : driver().sightings()) {
+            if (sighting.kind == Sighting::Kind::Scroller && sighting.node->scrollable()->scrollsAlong(Axis::Vertical))
+                scrollers.push_back(sighting.node);
+        }
+        for (const auto& scroller : scrollers) {
+            std::vector<std::string> before;
+            for (int stride = 0; stride < MOST_STRIDES && !controls.empty() && scroller->stage(); ++stride) {
+                scroller->scrollable()->scrollBy(SCROLL_STRIDE);
+                shell().layOut();
+                strikeInReach();
+                // At the end of its content a stride changes nothing in view.
+                std::vector<std::string> now;
+                for (const Sighting& sighting : driver().sightings()) {
+                    std::ostringstream seen;
+                    const Point place = sighting.node->toWindow({});
+                    seen << sighting.name << place.x << ',' << place.y;
+                    now.push_back(seen.str());
+                }
+                if (now == before) break;
+                before = std::move(now);
+            }
+            settle();
+            strikeInReach();
+        }
+        return controls;
+    }
+
+    /// The texts, outside the lists, that run out of their card, off the screen or under a system bar. A text's card
+    /// is the nearest view around it with a ground of its own, else the window.
+    std::vector<std::string> textFaults() {
+        std::vector<std::string> faults;
+        const Device& device = shell().device();
+        const Rect screen{0, 0, device.screenWidth(NARROWEST.width), device.screenHeight(NARROWEST.height)};
+        const Rect clearOfBars{0, device.statusBarHeight, screen.width,
+                               screen.height - device.statusBarHeight - device.homeIndicatorHeight};
+        const std::function<void(Node&, Point, const Rect&)> visit = [&](Node& node, Point origin, const Rect& card) {
+            if (!node.isShown() || node.style().opacity <= 0 || node.scrollable()) return;
+            const Rect frame = node.frame().moved(origin);
+            if (const auto* label = dynamic_cast<const LabelNode*>(&node);
+                label && label->textLayout() && !label->text().empty() && !frame.empty()) {
+                const std::string name = "the text \"" + shortened(label->text()) + "\"";
+                if (!contains(card, frame)) faults.push_back(name + " runs out of its card");
+                if (!contains(screen, frame)) faults.push_back(name + " runs off the screen");
+                if (!contains(clearOfBars, frame) && frame.intersected(screen).height > 0 &&
+                    (frame.y < clearOfBars.y - TOLERANCE || frame.bottom() > clearOfBars.bottom() + TOLERANCE))
+                    faults.push_back(name + " runs under a system bar");
+                return;
+            }
+            const Rect inner = node.style().background.alpha > 0 ? frame : card;
+            for (const auto& child : node.children()) {
+                visit(*child, frame.origin(), inner);
+            }
+        };
+        for (const Window* window : windowsInView()) {
+            visit(window->surface(), window->frame().origin(), window->frame());
+        }
+        return faults;
+    }
+};
+
+TEST_P(LongTexts, WithTheSampleReplies) {
+    expectEveryControlWithinReach(sampleState("sample"));
+}
+
+TEST_P(LongTexts, WithEmptyReplies) {
+    State state = sampleState("empty");
+    state.distortion = [](const Map&) { return ok(); };
+    expectEveryControlWithinReach(state);
+}
+
+TEST_P(LongTexts, WhenRefusedOrUnanswered) {
+    State refused = sampleState("refused");
+    refused.distortion = [](const Map&) { return refusal(500, "服务器开小差了，请稍后再试"); };
+    expectEveryControlWithinReach(refused);
+    State unanswered = sampleState("unanswered");
+    unanswered.distortion = [](const Map&) { return std::nullopt; };
+    expectEveryControlWithinReach(unanswered);
+}
+
+TEST_P(LongTexts, InEachOfItsScenes) {
+    for (const Scene& scene : allScenes()) {
+        if (scene.entry != GetParam()) continue;
+        State state = sampleState(scene.name);
+        state.extraInitMap = state.extraInitMap.clone().putAll(scene.extraInitMap);
+        state.replies = scene.replies;
+        state.native = scene.native;
+        expectEveryControlWithinReach(state);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LongTexts, testing::ValuesIn(allEntries()),
+                         [](const auto& entry) { return std::regex_replace(entry.param, std::regex("/"), "_"); });
+
+}  // namespace
+}  // namespace kovira
