@@ -1,7 +1,10 @@
 // Every entry on the narrowest phone, in each state that it opens in, with every text that it shows made long: the
 // controls that the short texts left within reach stay there, and no text runs out of its card or under a system bar.
 
+#include "whole/long_texts.h"
+
 #include <algorithm>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -13,6 +16,24 @@
 #include "support/page_test.h"
 
 namespace kovira {
+
+namespace {
+
+std::vector<Scene>& sceneStore() {
+    static std::vector<Scene> store;
+    return store;
+}
+
+}  // namespace
+
+const std::vector<Scene>& scenes() {
+    return sceneStore();
+}
+
+SceneList::SceneList(std::vector<Scene> scenes) {
+    std::ranges::move(scenes, std::back_inserter(sceneStore()));
+}
+
 namespace {
 
 using desktop::Sighting;
@@ -74,66 +95,6 @@ Value lengthened(const Value& value, Length length) {
 
 Map lengthened(const Map& map, Length length) {
     return lengthened(Value(map), length).asMap().value_or(Map());
-}
-
-/// A state that an entry's own tests open it in, beyond its sample: another input, or replies of another kind.
-struct Scene {
-    std::string entry;
-    std::string name;
-    /// Merged into the sample's extra map.
-    Map extraInitMap;
-    /// Envelopes by path, in place of the sample's.
-    std::vector<std::pair<std::string, Map>> replies;
-    /// How native operations behave, in place of succeeding.
-    std::vector<std::pair<std::string, Outcome>> native;
-};
-
-constexpr const char* PROPS_HOME = "/ext2/kovira/prop/activity/home";
-constexpr const char* CATALOGUE_HOME = "/ext2/kovira/prop/activity/v2/home";
-
-Map propsScene(int type, const Map& scene) {
-    return ok(Map{{"type", type}, {"scene", scene}});
-}
-
-std::vector<Scene> allScenes() {
-    const auto propsAt = [](const char* name, std::string_view sourcePage) {
-        return Scene{"activityprops/indexNuv",
-                     name,
-                     Map{{"pageIndex", "start"}, {"pageData", Map{{"sourcePage", sourcePage}}}},
-                     {}};
-    };
-    return {
-        propsAt("drawnProp", "9"),
-        propsAt("noFriends", "4"),
-        propsAt("offline", "5"),
-        propsAt("appTooOld", "6"),
-        {"activityprops/indexNuv",
-         "noDrawsLeft",
-         {},
-         {{PROPS_HOME, propsScene(2, Map{{"title", "Kovira魔法部"},
-                                         {"subtitle", "抽一个魔法，整蛊你的朋友"},
-                                         {"defaultUrl", "https://cdn.kovira.example/props_resting.png"},
-                                         {"useCountDescribe", "今天的魔力用完啦\n明天再来吧"}})}}},
-        {"activityprops/indexNuv",
-         "casting",
-         Map{{"pageIndex", "merge"},
-             {"pageData", Map{{"feedId", "f1"},
-                              {"userId", "u7"},
-                              {"userName", "小明"},
-                              {"propId", "snow"},
-                              {"magicMap", Map{{"merging", Map{{"text", "咒语念到一半，别走开…"}}}}}}}},
-         {},
-         // The stage lasts while the post is rendered.
-         {{"KVPropsHelper.addMask", Outcome::Never}}},
-        {"activityprops2/indexNuv",
-         "appTooOld",
-         {},
-         {{CATALOGUE_HOME, ok(Map{{"sceneType", "1"},
-                                  {"sceneMap", Map{{"title", "当前版本还不会魔法"},
-                                                   {"defaultUrl", "https://cdn.kovira.example/props_locked.png"},
-                                                   {"describe", "升级到最新版本后就可以施法啦"},
-                                                   {"upgradeText", "立即升级"}}}})}}},
-    };
 }
 
 std::vector<std::string> allEntries() {
@@ -351,7 +312,7 @@ TEST_P(LongTexts, WhenRefusedOrUnanswered) {
 }
 
 TEST_P(LongTexts, InEachOfItsScenes) {
-    for (const Scene& scene : allScenes()) {
+    for (const Scene& scene : scenes()) {
         if (scene.entry != GetParam()) continue;
         State state = sampleState(scene.name);
         state.extraInitMap = state.extraInitMap.clone().putAll(scene.extraInitMap);
