@@ -56,7 +56,8 @@ inline QByteArray hiddenScans(int side, qsizetype size) {
     head += segment(0xc4, QByteArray("\x10\x01", 2) + QByteArray(15, '\0') + QByteArray("\xe0"));
     const int blocks = (side + 7) / 8 * ((side + 7) / 8);
     const int interval = std::min(65535, blocks / 2);
-    head += segment(0xdd, QByteArray{static_cast<char>(interval >> 8), static_cast<char>(interval & 0xff)});
+    const char length[] = {static_cast<char>(interval >> 8), static_cast<char>(interval & 0xff)};
+    head += segment(0xdd, QByteArray(length, 2));
     const QByteArray start = segment(0xda, QByteArray("\x01\x01\x00\x01\x3f\x00", 6));
     const QByteArray scan =
         start + entropyCoded(QByteArray("0" + QByteArray(14, '1')).repeated((blocks + 32766) / 32767));
