@@ -1,7 +1,5 @@
 #include "desktop/paint/picture_cache.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPointer>
 #include <algorithm>
 #include <set>
@@ -10,39 +8,12 @@
 #include "desktop/network/address_rules.h"
 #include "desktop/network/fetcher.h"
 #include "desktop/paint/decoded_picture.h"
-#include "desktop/paint/jpeg_scans.h"
-#include "desktop/paint/png_chunks.h"
+#include "desktop/paint/picture_decoder.h"
 
 namespace kovira::desktop {
 namespace {
 
 constexpr int DECODER_THREADS = 2;
-/// A small file can claim to be of any size, so this is checked before anything is decoded.
-constexpr qint64 MOST_PIXELS = 25'000'000;
-
-/// A null image if the bytes are no acceptable picture.
-QImage decode(QByteArray bytes) {
-    bytes = withoutPngTexts(bytes);
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QByteArray format = reader.format();
-    if (!QByteArrayList{"png", "jpeg", "webp"}.contains(format)) return {};
-    if (format == "jpeg") {
-        const auto scans = countJpegScans(bytes, PictureCache::MOST_JPEG_SCANS);
-        if (!scans || *scans > PictureCache::MOST_JPEG_SCANS) return {};
-    }
-
-    const QSize size = reader.size();
-    if (size.isEmpty() || qint64{size.width()} * size.height() > MOST_PIXELS) return {};
-    constexpr int SIDE = PictureCache::LONGEST_SIDE;
-    if (std::max(size.width(), size.height()) > SIDE) {
-        reader.setScaledSize(size.scaled(SIDE, SIDE, Qt::KeepAspectRatio).expandedTo({1, 1}));
-    }
-
-    const QImage image = reader.read();
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-}
 
 }  // namespace
 
@@ -185,7 +156,7 @@ void PictureCache::decodeInBackground(const std::shared_ptr<Load>& load, const Q
     hold(load->server, bytes.size());
     // The decoders see only whether the load is over, which they may read from their threads.
     const std::weak_ptr<Load> weak = load;
-    decoders_.run([bytes, weak] { return weak.expired() ? QImage() : decode(bytes); },
+    decoders_.run([bytes, weak] { return weak.expired() ? QImage() : decodePicture(bytes); },
                   [this, weak, server = load->server, size = bytes.size()](const QImage& image) {
                       hold(server, -size);
                       if (const auto decoded = weak.lock()) finish(*decoded, image);

@@ -39,14 +39,7 @@ namespace kovira::desktop {
 class PictureCache final : public PictureSource {
 public:
     static constexpr std::size_t DEFAULT_CAPACITY_BYTES = 40UL << 20;
-    /// A picture with a longer side is scaled down to this.
-    static constexpr int LONGEST_SIDE = 2048;
     static constexpr qint64 MOST_PICTURE_BYTES = 16 << 20;
-    /// Every scan of a progressive JPEG is decoded over the whole picture, however few bytes it takes: at the most
-    /// pixels up to 25 ms for a refinement scan, and 40 ms for one that is arithmetic-coded. A standard progression
-    /// has 10 scans in colour, and 18 for four channels, so this is still generous, and keeps any picture within the
-    /// limits to about a second of a decoder.
-    static constexpr int MOST_JPEG_SCANS = 24;
     /// As much as six of the largest pictures.
     static constexpr qint64 BYTES_IN_FLIGHT = 6 * MOST_PICTURE_BYTES;
     /// What a fetch holds of the budget before it has brought as much, and the step by which it grows. Counting a fetch

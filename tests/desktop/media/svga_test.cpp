@@ -13,6 +13,7 @@
 #include "desktop/media/svga/painter.h"
 #include "desktop/media/svga/path_text.h"
 #include "desktop/paint/crafted_pngs.h"
+#include "desktop/peak_memory.h"
 
 namespace kovira::desktop::svga {
 namespace {
@@ -313,6 +314,12 @@ TEST(SvgaMovie, ReadsOnlyWhatPaintsOfABitmap) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(painted.pixel(10, 50), RED);
     EXPECT_EQ(painted.pixel(90, 50), NOTHING);
+}
+
+TEST(SvgaMovie, MakesNoRoomForABitmapChunkThatRunsPastTheEnd) {
+    // A text of nearly 2 GiB, of which the file holds 8 bytes.
+    const std::string file = deflated(movie(nested(3, nested(2, crafted::pngClaiming("tEXt").toStdString()))));
+    EXPECT_LT(peakGrowthInMegabytes([&] { EXPECT_FALSE(decode(file)); }), 32);
 }
 
 TEST(SvgaMovie, IsNoMovieIfMalformedOrHuge) {

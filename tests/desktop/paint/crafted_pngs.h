@@ -48,4 +48,10 @@ inline QByteArray compressedTexts(int count, int megabytes) {
     return chunks;
 }
 
+/// A PNG of one pixel whose next chunk, of that type, claims nearly 2 GiB and ends the file after 8 of them.
+inline QByteArray pngClaiming(const QByteArray& type) {
+    const QByteArray header = pngChunk("IHDR", QByteArray("\0\0\0\x01\0\0\0\x01\x08\0\0\0\0", 13));
+    return "\x89PNG\r\n\x1a\n" + header + QByteArray("\x7f\xff\xff\xfe", 4) + type + QByteArray("Comment\0", 8);
+}
+
 }  // namespace kovira::desktop::crafted

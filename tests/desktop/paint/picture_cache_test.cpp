@@ -12,6 +12,7 @@
 #include "desktop/network/fetcher.h"
 #include "desktop/paint/crafted_jpegs.h"
 #include "desktop/paint/crafted_pngs.h"
+#include "desktop/paint/picture_decoder.h"
 
 namespace kovira::desktop {
 namespace {
@@ -141,8 +142,8 @@ TEST_F(PictureCacheTest, DecodesWhatIsSoundAndRefusesTheRest) {
 
 TEST_F(PictureCacheTest, RefusesAJpegOfMoreScansThanARealOneHas) {
     files = {{"progressive", crafted::noiseJpeg({64, 48}, QImage::Format_RGB32, true)},
-             {"most", crafted::scanBomb(2000, PictureCache::MOST_JPEG_SCANS)},
-             {"more", crafted::scanBomb(2000, PictureCache::MOST_JPEG_SCANS + 1)},
+             {"most", crafted::scanBomb(2000, MOST_JPEG_SCANS)},
+             {"more", crafted::scanBomb(2000, MOST_JPEG_SCANS + 1)},
              {"few dozen", crafted::scanBomb(2000, 40)},
              {"bomb", crafted::scanBomb(2000, 300)}};
     EXPECT_EQ(load("progressive"), (Size{64, 48}));

@@ -1,10 +1,7 @@
 #include "desktop/media/svga/decoder.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -16,7 +13,7 @@
 #include "desktop/media/svga/message.h"
 #include "desktop/media/svga/painter.h"
 #include "desktop/media/svga/path_text.h"
-#include "desktop/paint/png_chunks.h"
+#include "desktop/paint/picture_decoder.h"
 
 namespace kovira::desktop::svga {
 namespace {
@@ -116,23 +113,6 @@ QTransform readTransform(const Message& owner, Message::Field field) {
     return {a, b, c, d, x, y};
 }
 
-/// Whether painting leaves the chunk out: all but the critical ones and the transparency. The others hold text, colour
-/// profiles and the like, and some of them are deflated: a few kilobytes of those take seconds to inflate.
-bool isExtra(QByteArrayView type) {
-    // The first letter of an ancillary chunk's type is in lower case.
-    return !std::isupper(static_cast<unsigned char>(type.front())) && type != "tRNS";
-}
-
-/// A PNG of 16 bits to a channel is read at twice the bytes of one of 8, and in about twice the time, so each of its
-/// pixels counts as two. Its header comes first and tells.
-qint64 pixelWeight(std::string_view png) {
-    // After the signature and the header's length; then come its width and height.
-    constexpr std::size_t TYPE = 12;
-    constexpr std::size_t BIT_DEPTH = TYPE + 12;
-    const bool isDeep = png.size() > BIT_DEPTH && png.substr(TYPE, 4) == "IHDR" && png[BIT_DEPTH] == 16;
-    return isDeep ? 2 : 1;
-}
-
 /// About how many dashes the pen cuts a path of that length into. Qt measures dashes and gaps in stroke widths.
 int dashesOf(double length, const QPen& pen) {
     if (pen.style() != Qt::CustomDashLine) return 0;
@@ -189,18 +169,15 @@ private:
         if (!bytes.starts_with("\x89PNG")) return {};
         if (--bitmapsLeft_ < 0) throw Malformed("there are too many bitmaps");
 
-        QBuffer buffer;
-        // Read in place, for the file's bytes outlive the reader.
-        buffer.setData(
-            withoutPngChunks(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), isExtra));
-        QImageReader reader(&buffer, "png");
-        const QSize size = reader.size();
-        pixelsLeft_ -= qint64{size.width()} * size.height() * pixelWeight(bytes);
+        // A PNG of 16 bits to a channel is read at twice the bytes of one of 8, and in about twice the time, so each
+        // of its pixels counts as two.
+        const auto admits = [this](QSize size, int bitDepth) {
+            pixelsLeft_ -= qint64{size.width()} * size.height() * (bitDepth == 16 ? 2 : 1);
+            return pixelsLeft_ >= 0;
+        };
+        QImage bitmap = decodePngBitmap(bytes, admits);
         if (pixelsLeft_ < 0) throw Malformed("the bitmaps are too large");
-        QImage bitmap = reader.read();
         if (bitmap.isNull()) throw Malformed("a bitmap is damaged");
-        // In place where it can be, so that a large bitmap is not held twice.
-        bitmap = std::move(bitmap).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         bitmapBytes_ += bitmap.sizeInBytes();
         return bitmap;
     }
