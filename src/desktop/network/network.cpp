@@ -56,6 +56,10 @@ bool arrivedWhole(const QNetworkReply& reply) {
     return succeeded(reply) || reply.error() > QNetworkReply::UnknownProxyError;
 }
 
+std::chrono::milliseconds timeLeft(const QDeadlineTimer& deadline) {
+    return std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
+}
+
 std::optional<QByteArray> readFile(const std::filesystem::path& path, qint64 mostBytes) {
     QFile file(path);
     if (file.size() > mostBytes || !file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -151,6 +155,10 @@ Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher
         request.server = serverOf(address);
         servers_[request.server].waiting.push_back(request.weak_from_this());
         connectWhatFits(request.server);
+        if (!request.isConnected) {
+            QTimer::singleShot(timeLeft(request.deadline), manager_.get(),
+                               [this, weak = request.weak_from_this()] { giveUpWaiting(weak); });
+        }
     } else {
         const auto path = fileInside(options_.ownFolder, address);
         finish(request, path ? readFile(*path, mostBytes) : std::nullopt);
@@ -162,7 +170,6 @@ void Network::connectWhatFits(const std::string& name) {
     const auto found = servers_.find(name);
     if (found == servers_.end()) return;
     Server& server = found->second;
-    // Those ahead were asked for earlier, so they end by this one's deadline at the latest, and it never waits longer.
     while (server.connected < CONNECTIONS_PER_SERVER && !server.waiting.empty()) {
         const auto request = server.waiting.front().lock();
         server.waiting.pop_front();
@@ -174,11 +181,22 @@ void Network::connectWhatFits(const std::string& name) {
         ++server.connected;
         request->isConnected = true;
         QNetworkReply* reply = manager_->get(request->webRequest);
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(request->deadline.remainingTimeAsDuration());
-        QTimer::singleShot(left, reply, &QNetworkReply::abort);
+        QTimer::singleShot(timeLeft(request->deadline), reply, &QNetworkReply::abort);
         receive(*request, reply, request->mostBytes, succeeded);
     }
     if (server.connected == 0 && server.waiting.empty()) servers_.erase(found);
+}
+
+void Network::giveUpWaiting(const std::weak_ptr<Request>& waiting) {
+    const auto request = waiting.lock();
+    if (!request) return;
+    const auto found = servers_.find(request->server);
+    if (found == servers_.end() ||
+        !std::erase_if(found->second.waiting, [&](const auto& next) { return next.lock() == request; })) {
+        return;
+    }
+    if (found->second.connected == 0 && found->second.waiting.empty()) servers_.erase(found);
+    finish(*request, std::nullopt);
 }
 
 void Network::freeConnection(Request& request) {

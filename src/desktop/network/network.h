@@ -76,6 +76,9 @@ private:
     Request& get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion, Fetcher::Progress progress,
                  std::chrono::steady_clock::time_point askedAt);
     void connectWhatFits(const std::string& name);
+    /// Ends a fetch that still waits for a connection at its deadline. Those ahead of it may have been asked for later,
+    /// as one fetched again is, and so may hold the connections past it.
+    void giveUpWaiting(const std::weak_ptr<Request>& waiting);
     /// That of a fetch that has ended, for the next of its server.
     void freeConnection(Request& request);
     void abort(const std::weak_ptr<Request>& aborted);

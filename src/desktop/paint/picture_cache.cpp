@@ -53,15 +53,20 @@ PictureLoad PictureCache::load(const std::string& url, Completion completion) {
 }
 
 void PictureCache::letGo(const std::weak_ptr<Load>& gone) {
-    const auto load = gone.lock();
-    if (!load) return;
-    std::erase_if(load->waiters, [](const auto& waiter) { return waiter.expired(); });
-    if (!load->waiters.empty()) return;
-    const bool wasFetching = load->share > 0;
-    stopFetching(*load);
-    load->fetch.reset();
-    end(*load);
-    if (wasFetching) fetchWhatFits();
+    bool mayFreeTheWay = false;
+    {
+        const auto load = gone.lock();
+        if (!load) return;
+        std::erase_if(load->waiters, [](const auto& waiter) { return waiter.expired(); });
+        if (!load->waiters.empty()) return;
+        // It holds room, or, waiting for room for a whole picture, it keeps smaller ones behind it from going by.
+        mayFreeTheWay = load->share > 0 || load->needsMost;
+        stopFetching(*load);
+        load->fetch.reset();
+        end(*load);
+    }
+    // Once it has left its turn.
+    if (mayFreeTheWay) fetchWhatFits();
 }
 
 void PictureCache::end(const Load& load) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QNetworkProxy>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -76,13 +77,14 @@ protected:
         return awaitCompletion();
     }
 
-    PendingFetch startFetch(const std::string& address, qint64 mostBytes = Fetcher::MAX_FILE_BYTES) {
+    PendingFetch startFetch(const std::string& address, qint64 mostBytes = Fetcher::MAX_FILE_BYTES,
+                            std::chrono::steady_clock::time_point askedAt = std::chrono::steady_clock::now()) {
         return network->fetchAtMost(
             address, mostBytes,
             [this](const std::optional<QByteArray>& bytes) {
                 completions.push_back(bytes ? Body(bytes->toStdString()) : std::nullopt);
             },
-            {}, std::chrono::steady_clock::now());
+            {}, askedAt);
     }
 
     void waitUntil(const std::function<bool()>& condition) {
@@ -213,6 +215,34 @@ TEST_F(NetworkTest, AFetchThatWaitsForAConnectionIsNotGivenUpAsStandingStill) {
         return completions.size() == fetches.size();
     });
     EXPECT_THAT(completions, testing::Each(Body("xxxxxxxx")));
+}
+
+TEST_F(NetworkTest, AFetchAskedForEarlierEndsAtItsDeadlineWhileItWaitsForAConnection) {
+    start(10s, 1s);
+    // Holds every connection, bringing a little now and then, until the deadline of the fetches on it.
+    QTimer drip;
+    drip.start(50ms);
+    answer = [&drip](QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+        QObject::connect(&drip, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
+    };
+    std::vector<PendingFetch> fetches;
+    for (int fetch = 0; fetch < Network::CONNECTIONS_PER_SERVER; ++fetch) {
+        fetches.push_back(startFetch(url("/" + std::to_string(fetch) + ".png")));
+    }
+    waitUntil([&] { return requests.size() == Network::CONNECTIONS_PER_SERVER; });
+
+    // As a picture that was let go for room and is fetched again, behind fetches asked for after it.
+    QElapsedTimer clock;
+    clock.start();
+    fetches.push_back(startFetch(url("/again.png"), Fetcher::MAX_FILE_BYTES, std::chrono::steady_clock::now() - 800ms));
+    waitUntil([&] {
+        scheduler.advance(0);
+        return !completions.empty();
+    });
+    EXPECT_LT(clock.elapsed(), 600);
+    EXPECT_THAT(completions, testing::ElementsAre(std::nullopt));
+    EXPECT_EQ(requests.size(), Network::CONNECTIONS_PER_SERVER);
 }
 
 TEST_F(NetworkTest, PostsInTheClearOnlyToThisMachineAndNeverThroughAProxy) {

@@ -288,6 +288,13 @@ TEST_F(PictureCacheTest, GivesEachServerOfTheWebAPartOfTheBudget) {
     EXPECT_EQ(fetching[3].askedAt, firstAsked);
     EXPECT_TRUE(bring("http://a/2", MOST));
     EXPECT_FALSE(bring("http://a/3", SHARE + 1));
+
+    // The server's next waits behind the one that needs room for a whole picture, and goes as soon as that is let go.
+    scheduler.advance(0);
+    loadAll({"http://a/4"});
+    EXPECT_THAT(fetched(), testing::Not(testing::Contains("http://a/4")));
+    held[3].reset();
+    EXPECT_THAT(fetched(), testing::Contains("http://a/4"));
 }
 
 TEST_F(PictureCacheTest, AbortsTheFetchesThatNoViewHoldsAndFetchesTheNextAtOnce) {
