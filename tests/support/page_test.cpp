@@ -223,6 +223,7 @@ void PageTest::expectNameBesideTag(const NameAndTag& pair, Where where) {
         }
     }
     EXPECT_LE(boxOf(pair.tag, where).right(), shell().device().screenSize.value().width);
+    EXPECT_NEAR(boxOf(pair.tag, where).center().y, boxOf(pair.name, where).center().y, layout::TOLERANCE);
 }
 
 const std::vector<NameAndTag>& namesAndTags() {

@@ -111,8 +111,8 @@ protected:
     Rect boxOf(std::string_view name, Where where = Where::current());
     /// Whether a one-line text in view shows all of itself, not cut short with "…".
     bool showsWhole(std::string_view text, Where where = Where::current());
-    /// That the row's name and tag show whole or cut as `pair` says, with room left to read a cut one, and the tag
-    /// ends inside the screen.
+    /// That the row's name and tag show whole or cut as `pair` says, with room left to read a cut one, centred on one
+    /// line, and the tag ends inside the screen.
     void expectNameBesideTag(const NameAndTag& pair, Where where = Where::current());
     /// The window that the test opened last; `isClosed` tells whether it is gone.
     Window& window();

@@ -7,9 +7,9 @@ namespace kovira {
 
 /// A person's name and the tag beside it, on one line. When the line is short of room the longer of the two is cut
 /// with "…", down to the length of the other and then both, so that a short name stays whole beside a long tag and a
-/// short tag beside a long name.
+/// short tag beside a long name. The two stand centred on the line, whatever their heights.
 inline HStack nameLine(const Label& name, const Label& tag) {
-    return HStack{name, tag}.longestGivesFirst();
+    return HStack{name, tag}.longestGivesFirst().alignChildren(CenterVertical);
 }
 
 }  // namespace kovira

@@ -6,7 +6,7 @@
 namespace kovira::postinteraction {
 
 void LikeRow::layOut(Cell cell, std::string_view source) {
-    const HStack names = nameLine(name_, asUserTag(tvStatus_, 4, 4.5)).alignChildren(CenterVertical);
+    const HStack names = nameLine(name_, asUserTag(tvStatus_, 4, 4.5));
     cell.add(HStack{avatar_, VStack{names, time_.marginTop(3)}.weight(1).marginLeft(8)}
                  .alignChildren(CenterVertical)
                  .size(MatchParent, CELL_LIKE_HEIGHT)

@@ -5,6 +5,7 @@
 #include "pages/common/avatar.h"
 #include "pages/common/page_frame.h"
 #include "pages/common/page_helper.h"
+#include "pages/friends/friendupgrade/count_text.h"
 #include "pages/friends/upgrade_flow.h"
 
 namespace kovira::friends::friendupgrade {
@@ -41,7 +42,7 @@ void ActiveSuccessPage::build() {
     initData(data.value_or(Map()));
     initView(data.value_or(Map()));
     context_.track("kovira-show-relation.friend_page-float.update_suc",
-                   {{"friend_num", data ? Value(data->number("friendsCount")).toText() : "-1"}});
+                   {{"friend_num", data ? countText(*data, "friendsCount") : "-1"}});
 }
 
 void ActiveSuccessPage::initData(const Map& activation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/common/kit.h"
+#include "pages/friends/friendupgrade/count_text.h"
 
 namespace kovira::friends::friendupgrade {
 
@@ -27,8 +28,7 @@ private:
     void initView();
     void initEvent();
     void activate();
-    /// As the number came: 2.5 is "2.5".
-    std::string friendCount() const { return Value(data_.number("friendsCnt")).toText(); }
+    std::string friendCount() const { return countText(data_, "friendsCnt"); }
 
     Context& context_;
     Map data_;
