@@ -19,6 +19,8 @@ struct Scene {
     std::vector<std::pair<std::string, Map>> replies;
     /// How native operations behave, in place of succeeding.
     std::vector<std::pair<std::string, Outcome>> native;
+    /// Merged into the sample's URL parameters, for the pages that read their texts there.
+    Map urlParams;
 };
 
 /// The scenes of every subsystem, which each file of scenes adds to as the program starts.

@@ -127,6 +127,7 @@ protected:
     /// How the entry opens; the texts that it is given are made long by the case.
     struct State {
         std::string name;
+        Map urlParams;
         Map extraInitMap;
         std::vector<std::pair<std::string, Map>> replies;
         std::vector<std::pair<std::string, Outcome>> native;
@@ -161,7 +162,10 @@ protected:
         }
     }
 
-    State sampleState(std::string name) { return {std::move(name), sampleInput().extraInitMap, {}}; }
+    State sampleState(std::string name) {
+        const PageInput sample = sampleInput();
+        return {std::move(name), sample.urlParams, sample.extraInitMap, {}};
+    }
 
     PageInput sampleInput() {
         const Map input = server.sample().inputOf(GetParam());
@@ -181,8 +185,7 @@ private:
         for (const auto& [path, envelope] : state.replies) {
             server.reply(path, lengthened(envelope, length));
         }
-        const PageInput sample = sampleInput();
-        PageTest::open(GetParam(), {lengthened(sample.urlParams, length), lengthened(state.extraInitMap, length)});
+        PageTest::open(GetParam(), {lengthened(state.urlParams, length), lengthened(state.extraInitMap, length)});
         wait(OPENING_SECONDS);
     }
 
@@ -315,6 +318,7 @@ TEST_P(LongTexts, InEachOfItsScenes) {
     for (const Scene& scene : scenes()) {
         if (scene.entry != GetParam()) continue;
         State state = sampleState(scene.name);
+        state.urlParams = state.urlParams.clone().putAll(scene.urlParams);
         state.extraInitMap = state.extraInitMap.clone().putAll(scene.extraInitMap);
         state.replies = scene.replies;
         state.native = scene.native;
