@@ -6,12 +6,13 @@
 
 #include "app/bad_input.h"
 #include "desktop/network/address_rules.h"
+#include "host/shell/device.h"
 #include "host/value/json.h"
 
 namespace kovira::app {
 namespace {
 
-constexpr int MIN_SCREEN_SIDE = 240;
+constexpr int MIN_SCREEN_HEIGHT = 240;
 constexpr int MAX_SCREEN_SIDE = 4096;
 constexpr qint64 MAX_FILE_BYTES = 1 << 20;
 
@@ -44,17 +45,21 @@ std::string readHost(const std::string& name, const Value& value) {
     return address.substr(0, address.find_last_not_of('/') + 1);
 }
 
-double readScreenSide(const std::string& name, const Value& value) {
+double readScreenSide(const std::string& name, const Value& value, int least) {
     const double points = value.asNumber().value_or(0);
-    if (points >= MIN_SCREEN_SIDE && points <= MAX_SCREEN_SIDE) return points;
-    refuse(name, "a number from " + std::to_string(MIN_SCREEN_SIDE) + " to " + std::to_string(MAX_SCREEN_SIDE), value);
+    if (points >= least && points <= MAX_SCREEN_SIDE) return points;
+    refuse(name, "a number from " + std::to_string(least) + " to " + std::to_string(MAX_SCREEN_SIDE), value);
 }
 
 void applyScreen(Size& screen, const Map& sides) {
     for (const auto& [key, value] : sides) {
         const std::string name = "screen." + key;
         if (key != "width" && key != "height") refuseKey(name);
-        (key == "width" ? screen.width : screen.height) = readScreenSide(name, value);
+        if (key == "width") {
+            screen.width = readScreenSide(name, value, NARROWEST_SCREEN_WIDTH);
+        } else {
+            screen.height = readScreenSide(name, value, MIN_SCREEN_HEIGHT);
+        }
     }
 }
 

@@ -185,6 +185,8 @@ TEST_F(CommandLine, RefusesABadSettingsFileInOneLine) {
         {R"({"imageHost": "file:///etc"})", "imageHost must be"},
         {R"({"brand": 7})", "brand must be a text, not 7"},
         {R"({"screen": {"width": "390"}})", "screen.width must be a number"},
+        {R"({"screen": {"width": 319.5}})", "screen.width must be a number from 320 to 4096, not 319.5"},
+        {R"({"screen": {"height": 239}})", "screen.height must be a number from 240 to 4096, not 239"},
         {R"({"screen": {"depth": 390}})", R"(unknown setting "screen.depth")"},
         {R"({"configGroups": {"beta": {}}})", "a group's number"},
         {R"({"configGroups": {"67": {"Intranet_environment": 1}}})", "configGroups.67.Intranet_environment"},

@@ -10,6 +10,8 @@
 #include "desktop/paint/screen_painter.h"
 #include "desktop/phone.h"
 #include "host/shell/context.h"
+#include "host/view/label_node.h"
+#include "host/view/layout.h"
 #include "pages/bundles.h"
 #include "runtime/foundation/event_envelope.h"
 
@@ -196,6 +198,50 @@ Rect PageTest::boxOf(std::string_view name, Where where) {
     }
     expectDone(Driver::Outcome::NotFound, name, where);
     return {};
+}
+
+bool PageTest::showsWhole(std::string_view text, Where where) {
+    for (const Sighting& sighting : driver().sightings()) {
+        if (sighting.name != text) continue;
+        const auto* label = dynamic_cast<const LabelNode*>(sighting.node.get());
+        if (label == nullptr || label->textLayout() == nullptr) break;
+        const double whole = window().textEngine().layOut(label->paragraph(), UNBOUNDED)->size().width;
+        return label->textLayout()->size().width >= whole - layout::TOLERANCE;
+    }
+    expectDone(Driver::Outcome::NotFound, text, where);
+    return false;
+}
+
+void PageTest::expectNameBesideTag(const NameAndTag& pair, Where where) {
+    // A few characters and the ellipsis.
+    constexpr double LEAST_READABLE = 30;
+    const testing::ScopedTrace trace(where.file, where.line, pair.name + " | " + pair.tag);
+    for (const auto& [text, isWhole] : {std::pair(pair.name, pair.isNameWhole), std::pair(pair.tag, pair.isTagWhole)}) {
+        EXPECT_EQ(showsWhole(text, where), isWhole) << text;
+        if (!isWhole) {
+            EXPECT_GE(boxOf(text, where).width, LEAST_READABLE) << text;
+        }
+    }
+    EXPECT_LE(boxOf(pair.tag, where).right(), shell().device().screenSize.value().width);
+}
+
+const std::vector<NameAndTag>& namesAndTags() {
+    const auto repeated = [](std::string_view text, int times) {
+        std::string all;
+        for (int n = 0; n < times; ++n) {
+            all += text;
+        }
+        return all;
+    };
+    const std::string longName = repeated("一个很长的名字", 6);
+    const std::string longTag = repeated("三年级二班班长", 4);
+    static const std::vector<NameAndTag> pairs{
+        {"甲乙", "楼主"},
+        {"丙丁", longTag + "甲", true, false},
+        {longName + "甲", "同学", false, true},
+        {longName + "乙", longTag + "乙", false, false},
+    };
+    return pairs;
 }
 
 Window& PageTest::window() {

@@ -33,6 +33,17 @@ inline constexpr std::array PLATFORMS{Platform::IOS, Platform::Android};
 /// The smallest phone screen that a page must serve, and the one a phone has at first.
 inline constexpr std::array SCREENS{Size{320, 568}, Size{390, 844}};
 
+/// A name and the tag beside it, and which of them a phone's row has room to show whole.
+struct NameAndTag {
+    std::string name;
+    std::string tag;
+    bool isNameWhole = true;
+    bool isTagWhole = true;
+};
+
+/// Short and long names beside short and long tags: the longer is cut, and a short one stays whole.
+const std::vector<NameAndTag>& namesAndTags();
+
 /// An event's envelope, to compare with what a page posted.
 Map envelope(int destinations, const std::optional<Map>& payload = std::nullopt);
 
@@ -98,6 +109,11 @@ protected:
     bool shows(std::string_view name);
     /// The part of the screen that it covers; fails if it is not in view.
     Rect boxOf(std::string_view name, Where where = Where::current());
+    /// Whether a one-line text in view shows all of itself, not cut short with "…".
+    bool showsWhole(std::string_view text, Where where = Where::current());
+    /// That the row's name and tag show whole or cut as `pair` says, with room left to read a cut one, and the tag
+    /// ends inside the screen.
+    void expectNameBesideTag(const NameAndTag& pair, Where where = Where::current());
     /// The window that the test opened last; `isClosed` tells whether it is gone.
     Window& window();
     bool isClosed() const;

@@ -118,7 +118,8 @@ void ScriptedServer::fetch(const std::string& url, Fetcher::Completion completio
 }
 
 desktop::PendingFetch ScriptedServer::fetchAtMost(const std::string& url, qint64 mostBytes,
-                                                  Fetcher::Completion completion, Fetcher::Progress /*progress*/) {
+                                                  Fetcher::Completion completion, Fetcher::Progress /*progress*/,
+                                                  std::chrono::steady_clock::time_point /*askedAt*/) {
     const std::string path = pathOf(url);
     fetched_.insert(path);
     std::optional<QByteArray> bytes = bytesOf(url);

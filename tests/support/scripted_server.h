@@ -78,8 +78,8 @@ public:
     void fetch(const std::string& url, Fetcher::Completion completion) override;
     /// Brings the bytes all at once, and so tells no progress.
     [[nodiscard]] desktop::PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes,
-                                                    Fetcher::Completion completion,
-                                                    Fetcher::Progress /*progress*/) override;
+                                                    Fetcher::Completion completion, Fetcher::Progress /*progress*/,
+                                                    std::chrono::steady_clock::time_point /*askedAt*/) override;
 
 private:
     struct Waiting {

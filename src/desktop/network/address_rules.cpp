@@ -30,6 +30,13 @@ bool isWebAddress(const std::string& url) {
            (address.scheme() == u"https" || address.scheme() == u"http");
 }
 
+std::string serverOf(const std::string& url) {
+    const QUrl address = parse(url);
+    return (address.scheme() + "://" + address.host() + ':' +
+            QString::number(address.port(address.scheme() == u"https" ? 443 : 80)))
+        .toStdString();
+}
+
 std::optional<fs::path> fileInside(const fs::path& folder, const std::string& url) {
     const fs::path named = url.starts_with('/') ? url : parse(url).toLocalFile().toStdString();
     if (folder.empty() || !named.is_absolute()) return std::nullopt;

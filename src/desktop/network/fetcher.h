@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,8 +55,11 @@ public:
     virtual void fetch(const std::string& url, Completion completion) = 0;
     /// The same, failing on more than `mostBytes`, for as long as the fetch is held. One that can stop reading there,
     /// or stop a fetch that is let go, does. One that reads the bytes as they come tells `progress`, if any, of them.
+    /// One that gives a fetch a deadline counts it from `askedAt`, when the bytes were first asked for, so that asking
+    /// again for them puts it off no further.
     [[nodiscard]] virtual PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Completion completion,
-                                                   Progress /*progress*/) {
+                                                   Progress /*progress*/,
+                                                   std::chrono::steady_clock::time_point /*askedAt*/) {
         auto held = std::make_shared<Completion>(std::move(completion));
         fetch(url, [mostBytes, weak = std::weak_ptr(held)](std::optional<QByteArray> bytes) {
             if (const auto completion = weak.lock()) {

@@ -56,12 +56,6 @@ bool arrivedWhole(const QNetworkReply& reply) {
     return succeeded(reply) || reply.error() > QNetworkReply::UnknownProxyError;
 }
 
-/// What Qt keeps the connections of apart.
-std::string serverOf(const QUrl& url) {
-    return (url.scheme() + "://" + url.host() + ':' + QString::number(url.port(url.scheme() == "https" ? 443 : 80)))
-        .toStdString();
-}
-
 std::optional<QByteArray> readFile(const std::filesystem::path& path, qint64 mostBytes) {
     QFile file(path);
     if (file.size() > mostBytes || !file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -129,18 +123,19 @@ void Network::send(Request& request, const std::string& url, const std::string& 
 }
 
 void Network::fetch(const std::string& url, Fetcher::Completion completion) {
-    get(url, MAX_FILE_BYTES, std::move(completion), {});
+    get(url, MAX_FILE_BYTES, std::move(completion), {}, std::chrono::steady_clock::now());
 }
 
 PendingFetch Network::fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion,
-                                  Fetcher::Progress progress) {
+                                  Fetcher::Progress progress, std::chrono::steady_clock::time_point askedAt) {
     // The request lives no longer than the network, so a hold that outlives it finds nothing to abort.
-    Request& request = get(url, std::min(mostBytes, MAX_FILE_BYTES), std::move(completion), std::move(progress));
+    Request& request =
+        get(url, std::min(mostBytes, MAX_FILE_BYTES), std::move(completion), std::move(progress), askedAt);
     return PendingFetch([this, weak = request.weak_from_this()] { abort(weak); });
 }
 
 Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion,
-                               Fetcher::Progress progress) {
+                               Fetcher::Progress progress, std::chrono::steady_clock::time_point askedAt) {
     Request& request = begin(std::move(completion));
     const std::string address =
         url.starts_with(APP_IMAGE_SCHEME) ? options_.appImageBase + url.substr(APP_IMAGE_SCHEME.size()) : url;
@@ -152,8 +147,8 @@ Network::Request& Network::get(const std::string& url, qint64 mostBytes, Fetcher
         request.webRequest.setTransferTimeout(static_cast<int>(options_.timeout.count()));
         request.mostBytes = mostBytes;
         // On real time, which off screen too goes on while a request is out.
-        request.deadline = QDeadlineTimer(options_.fetchDeadline);
-        request.server = serverOf(request.webRequest.url());
+        request.deadline = QDeadlineTimer(askedAt + options_.fetchDeadline);
+        request.server = serverOf(address);
         servers_[request.server].waiting.push_back(request.weak_from_this());
         connectWhatFits(request.server);
     } else {

@@ -26,9 +26,9 @@ namespace kovira::desktop {
 /// lasts until its reply has been read.
 ///
 /// Fetches from one server wait their turn, in order, for one of its connections, so that none is given up as standing
-/// still while it only waits behind others of that server. A fetch's deadline runs from when it was asked for, the
-/// wait included, so that a server that holds its connections for long holds its own fetches up to their deadline and
-/// none of another server.
+/// still while it only waits behind others of that server. A fetch's deadline runs from when its bytes were first asked
+/// for, the wait included, so that a server that holds its connections for long holds its own fetches up to their
+/// deadline and none of another server, not even by having them asked for again.
 class Network final : public HttpTransport, public Fetcher {
 public:
     static constexpr qint64 MAX_REPLY_BYTES = 8 << 20;
@@ -57,7 +57,8 @@ public:
     void fetch(const std::string& url, Fetcher::Completion completion) override;
     /// Letting go of the fetch closes its connection, unless the reply has arrived whole.
     [[nodiscard]] PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Fetcher::Completion completion,
-                                           Fetcher::Progress progress) override;
+                                           Fetcher::Progress progress,
+                                           std::chrono::steady_clock::time_point askedAt) override;
 
     /// Ends every request, and drops its completion uncalled.
     void cancelAll();
@@ -72,7 +73,8 @@ private:
 
     Request& begin(Fetcher::Completion completion);
     void send(Request& request, const std::string& url, const std::string& body);
-    Request& get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion, Fetcher::Progress progress);
+    Request& get(const std::string& url, qint64 mostBytes, Fetcher::Completion completion, Fetcher::Progress progress,
+                 std::chrono::steady_clock::time_point askedAt);
     void connectWhatFits(const std::string& name);
     /// That of a fetch that has ended, for the next of its server.
     void freeConnection(Request& request);

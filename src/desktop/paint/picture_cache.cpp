@@ -4,8 +4,10 @@
 #include <QImageReader>
 #include <QPointer>
 #include <algorithm>
+#include <set>
 #include <utility>
 
+#include "desktop/network/address_rules.h"
 #include "desktop/network/fetcher.h"
 #include "desktop/paint/decoded_picture.h"
 #include "desktop/paint/jpeg_scans.h"
@@ -62,7 +64,12 @@ PictureLoad PictureCache::load(const std::string& url, Completion completion) {
 
     std::shared_ptr<Load>& load = loads_[url];
     const bool isFirst = !load;
-    if (isFirst) load = std::make_shared<Load>(Load{.url = url, .work = scheduler_.beginWork()});
+    if (isFirst) {
+        load = std::make_shared<Load>(Load{.url = url,
+                                           .server = isWebAddress(url) ? serverOf(url) : std::string(),
+                                           .askedAt = std::chrono::steady_clock::now(),
+                                           .work = scheduler_.beginWork()});
+    }
     load->waiters.push_back(waiter);
     waiter->onGone = [this, alive = QPointer(&decoders_), weak = std::weak_ptr(load)] {
         if (alive) letGo(weak);
@@ -92,26 +99,49 @@ void PictureCache::end(const Load& load) {
 }
 
 void PictureCache::fetchWhatFits() {
-    while (!waiting_.empty()) {
-        const auto load = waiting_.front().lock();
+    // Servers whose next load has no room in their part. Theirs keep their turn, and those of others go by them.
+    std::set<std::string> full;
+    for (auto next = waiting_.begin(); next != waiting_.end();) {
+        const auto load = next->lock();
         if (!load) {
-            waiting_.pop_front();
+            next = waiting_.erase(next);
             continue;
         }
         const qint64 share = load->needsMost ? MOST_PICTURE_BYTES : FETCH_SHARE;
+        if (full.contains(load->server) || !partHasRoom(*load, share)) {
+            full.insert(load->server);
+            ++next;
+            continue;
+        }
         if (bytesInFlight_ + share > BYTES_IN_FLIGHT) break;
-        waiting_.pop_front();
+        next = waiting_.erase(next);
 
         load->share = share;
-        bytesInFlight_ += share;
+        hold(load->server, share);
         const auto weak = std::weak_ptr(load);
+        // It calls back later, so the queue stays as it is meanwhile.
         load->fetch = fetcher_.fetchAtMost(
             load->url, MOST_PICTURE_BYTES,
             [this, alive = QPointer(&decoders_), weak](const auto& bytes) {
                 if (alive) fetched(weak, bytes);
             },
-            [this, alive = QPointer(&decoders_), weak](qint64 bytesSoFar) { return alive && grow(weak, bytesSoFar); });
+            [this, alive = QPointer(&decoders_), weak](qint64 bytesSoFar) { return alive && grow(weak, bytesSoFar); },
+            load->askedAt);
     }
+}
+
+bool PictureCache::partHasRoom(const Load& load, qint64 more) const {
+    if (load.server.empty()) return true;
+    const auto held = heldByServer_.find(load.server);
+    return (held == heldByServer_.end() ? 0 : held->second) + more <= SERVER_PART;
+}
+
+void PictureCache::hold(const std::string& server, qint64 bytes) {
+    bytesInFlight_ += bytes;
+    if (server.empty()) return;
+    const auto held = heldByServer_.try_emplace(server).first;
+    held->second += bytes;
+    if (held->second == 0) heldByServer_.erase(held);
 }
 
 bool PictureCache::grow(const std::weak_ptr<Load>& growing, qint64 bytesSoFar) {
@@ -119,17 +149,18 @@ bool PictureCache::grow(const std::weak_ptr<Load>& growing, qint64 bytesSoFar) {
     if (!load || load->share == 0) return false;
     const qint64 needed = std::min((bytesSoFar + FETCH_SHARE - 1) / FETCH_SHARE * FETCH_SHARE, MOST_PICTURE_BYTES);
     if (needed <= load->share) return true;
-    if (bytesInFlight_ + needed - load->share > BYTES_IN_FLIGHT) {
+    const qint64 more = needed - load->share;
+    if (bytesInFlight_ + more > BYTES_IN_FLIGHT || !partHasRoom(*load, more)) {
         load->isRefused = true;
         return false;
     }
-    bytesInFlight_ += needed - load->share;
+    hold(load->server, more);
     load->share = needed;
     return true;
 }
 
 void PictureCache::stopFetching(Load& load) {
-    bytesInFlight_ -= std::exchange(load.share, 0);
+    hold(load.server, -std::exchange(load.share, 0));
 }
 
 void PictureCache::fetched(const std::weak_ptr<Load>& fetchedLoad, const std::optional<QByteArray>& bytes) {
@@ -151,12 +182,12 @@ void PictureCache::fetched(const std::weak_ptr<Load>& fetchedLoad, const std::op
 }
 
 void PictureCache::decodeInBackground(const std::shared_ptr<Load>& load, const QByteArray& bytes) {
-    bytesInFlight_ += bytes.size();
+    hold(load->server, bytes.size());
     // The decoders see only whether the load is over, which they may read from their threads.
     const std::weak_ptr<Load> weak = load;
     decoders_.run([bytes, weak] { return weak.expired() ? QImage() : decode(bytes); },
-                  [this, weak, size = bytes.size()](const QImage& image) {
-                      bytesInFlight_ -= size;
+                  [this, weak, server = load->server, size = bytes.size()](const QImage& image) {
+                      hold(server, -size);
                       if (const auto decoded = weak.lock()) finish(*decoded, image);
                       fetchWhatFits();
                   });

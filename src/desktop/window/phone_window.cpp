@@ -17,7 +17,7 @@
 namespace kovira::desktop {
 namespace {
 
-constexpr QSize SMALLEST_SCREEN(280, 480);
+constexpr QSize SMALLEST_SCREEN(NARROWEST_SCREEN_WIDTH, 480);
 constexpr double POINTS_PER_NOTCH = 72;
 
 /// How far the content is to move on.

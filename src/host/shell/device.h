@@ -8,6 +8,9 @@ namespace kovira {
 
 enum class Platform { IOS, Android };
 
+/// No phone's screen is narrower, and the pages and the native alerts are built to fit this width.
+inline constexpr int NARROWEST_SCREEN_WIDTH = 320;
+
 /// The phone, as pages may ask about it.
 struct Device {
     /// A phone of the platform with a screen of that size, and the system bars that such a phone has.

@@ -37,7 +37,10 @@ Map errorIn(const Map& reply) {
 HttpResult resultOf(const std::optional<Map>& reply) {
     if (!reply) return {.error = errorOf(NETWORK_ERROR)};
 
-    const bool success = reply->integer("ec", reply->integer("errcode", -1)) == 0;
+    // `ec` decides wherever the reply has one, read as a whole number as the API clients read it: 0.5, "0" or a number
+    // past 64 bits is no success, whatever `errcode` says.
+    const Value code = reply->has("ec") ? reply->get("ec") : reply->get("errcode");
+    const bool success = code.asInteger() == 0;
     return {.success = success, .hasResponse = true, .response = *reply, .error = success ? Map() : errorIn(*reply)};
 }
 

@@ -25,9 +25,7 @@ bool InputNode::hasFocus() const {
 }
 
 void InputNode::edit(std::string_view text) {
-    std::string typed = validUtf8(text);
-    std::erase_if(typed, [this](char byte) { return !canType(options_.keyboard, byte); });
-    setText(typed);
+    setText(text);
 }
 
 void InputNode::pressReturn() {
@@ -54,6 +52,8 @@ void InputNode::setMaxLength(int characters) {
 void InputNode::setText(std::string_view text) {
     // Else stray bytes would count as no characters, and slip past the length cap.
     std::string valid = validUtf8(text);
+    // A text from code too: the field shows one line, and hands on what it shows.
+    std::erase_if(valid, [this](char byte) { return !canType(options_.keyboard, byte); });
     if (options_.maxLength > 0) valid = firstCharacters(valid, options_.maxLength);
     if (valid == text_) return;
     text_ = std::move(valid);

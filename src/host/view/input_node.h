@@ -45,7 +45,8 @@ public:
     /// Cuts a longer text that the input holds to the new cap.
     void setMaxLength(int characters);
     Callbacks& changeCallbacks() { return callbacks_; }
-    /// Replaces what is not UTF-8, and keeps no more characters than the length cap.
+    /// Replaces what is not UTF-8, drops what the keyboard cannot type (a line break above all), and keeps no more
+    /// characters than the length cap.
     void setText(std::string_view text);
     void focus();
     void unfocus();

@@ -1,6 +1,8 @@
 #include "host/view/linear_node.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <tuple>
 #include <vector>
 
@@ -103,7 +105,8 @@ private:
         }
     }
 
-    /// Takes the excess from the children that can give: the lowest priority first, then the weighted, then the last.
+    /// Takes the excess from the children that can give: the lowest priority first, then the weighted, then the last,
+    /// or all of those alike at once where the stack has its longest give first.
     void shrinkToFit() {
         double excess = -freeLength();
         if (excess <= layout::TOLERANCE) return;
@@ -112,15 +115,50 @@ private:
         for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
             if (!takesShare(*item)) givers.push_back(&*item);
         }
-        std::ranges::stable_sort(
-            givers, {}, [](const Item* item) { return std::tuple(item->node->layout().priority, item->weight == 0); });
+        const auto rank = [](const Item* item) { return std::tuple(item->node->layout().priority, item->weight == 0); };
+        std::ranges::stable_sort(givers, {}, rank);
 
-        for (Item* item : givers) {
-            const double before = along(axis_, item->size);
-            measure(*item, Constraint::atMost(std::max(0.0, before - excess)));
-            excess -= before - along(axis_, item->size);
-            if (excess <= layout::TOLERANCE) return;
+        for (auto first = givers.begin(); first != givers.end() && excess > layout::TOLERANCE;) {
+            const auto last =
+                params_.longestGivesFirst
+                    ? std::find_if(first, givers.end(), [&](const Item* item) { return rank(item) != rank(*first); })
+                    : std::next(first);
+            excess = levelDown({first, last}, excess);
+            first = last;
         }
+    }
+
+    /// Cuts the longest of `alike` down to the length of the next, then both to that of the third, and so on, until the
+    /// excess is taken or none of them gives any more. Returns what is still over.
+    double levelDown(std::vector<Item*> alike, double excess) {
+        while (excess > layout::TOLERANCE && !alike.empty()) {
+            const double cap = levelTaking(alike, excess);
+            bool cut = false;
+            // One that gives nothing now will not later, and leaves the others more to give.
+            const auto stuck = std::erase_if(alike, [&](Item* item) {
+                const double before = along(axis_, item->size);
+                if (before <= cap + layout::TOLERANCE) return false;
+                measure(*item, Constraint::atMost(cap));
+                const double given = before - along(axis_, item->size);
+                excess -= given;
+                cut = cut || given > layout::TOLERANCE;
+                return given <= layout::TOLERANCE;
+            });
+            if (!cut && stuck == 0) break;
+        }
+        return excess;
+    }
+
+    /// The length to which the longest of `alike` are cut so that together they give `excess`.
+    double levelTaking(std::vector<Item*>& alike, double excess) const {
+        std::ranges::stable_sort(alike, std::greater{}, [&](const Item* item) { return along(axis_, item->size); });
+        double longest = 0;
+        for (std::size_t count = 1; count <= alike.size(); ++count) {
+            longest += along(axis_, alike[count - 1]->size);
+            const double level = (longest - excess) / static_cast<double>(count);
+            if (count == alike.size() || level >= along(axis_, alike[count]->size)) return std::max(0.0, level);
+        }
+        return 0;
     }
 
     /// Divides what is left by weight. A child whose share breaks its limits takes the limit, and the rest divide anew.

@@ -30,6 +30,10 @@ void StackHandle::setSpacing(Node& stack, double points) {
     stack.changeLayout().spacing = points;
 }
 
+void StackHandle::setLongestGivesFirst(Node& stack) {
+    stack.changeLayout().longestGivesFirst = true;
+}
+
 void StackHandle::setChildGravity(Node& stack, Gravity gravity) {
     stack.changeLayout().childGravity = gravity;
 }

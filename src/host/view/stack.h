@@ -17,6 +17,7 @@ protected:
     static void clear(Node& stack);
     static void setSpacing(Node& stack, double points);
     static void setChildGravity(Node& stack, Gravity gravity);
+    static void setLongestGivesFirst(Node& stack);
 };
 
 /// A view with children.
@@ -35,6 +36,9 @@ public:
     Self& alignChildren(Gravity gravity) { return setChildGravity(this->node(), gravity), this->self(); }
     /// Along a linear stack, the gap between neighbours.
     Self& spacing(double points) { return setSpacing(this->node(), points), this->self(); }
+    /// Along a linear stack that is short of room, children of the same priority give way from the longest down, so
+    /// that a short one keeps its whole length beside a long one, which is cut. Otherwise the last gives first.
+    Self& longestGivesFirst() { return setLongestGivesFirst(this->node()), this->self(); }
 
 protected:
     Stack(std::optional<Axis> axis, std::initializer_list<View> children) : Styled<Self>(makeNode(axis, children)) {}

@@ -28,6 +28,8 @@ struct LayoutParams {
     Gravity childGravity{};
     /// Between the children of a linear layout.
     double spacing = 0;
+    /// In a linear layout short of room, children of one priority give way from the longest down, not the last first.
+    bool longestGivesFirst = false;
 };
 
 struct Corners {

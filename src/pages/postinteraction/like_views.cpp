@@ -1,12 +1,13 @@
 #include "pages/postinteraction/like_views.h"
 
 #include "pages/common/goto_helper.h"
+#include "pages/common/name_line.h"
 
 namespace kovira::postinteraction {
 
 void LikeRow::layOut(Cell cell, std::string_view source) {
-    const HStack nameLine = HStack{name_, asUserTag(tvStatus_, 4, 4.5)}.alignChildren(CenterVertical);
-    cell.add(HStack{avatar_, VStack{nameLine, time_.marginTop(3)}.weight(1).marginLeft(8)}
+    const HStack names = nameLine(name_, asUserTag(tvStatus_, 4, 4.5)).alignChildren(CenterVertical);
+    cell.add(HStack{avatar_, VStack{names, time_.marginTop(3)}.weight(1).marginLeft(8)}
                  .alignChildren(CenterVertical)
                  .size(MatchParent, CELL_LIKE_HEIGHT)
                  .padding(0, SIDE_MARGIN, 0, SIDE_MARGIN)
@@ -30,8 +31,7 @@ Label& asUserTag(Label& label, double sidePadding, double radius) {
         .radius(radius)
         .height(18)
         .padding(0, sidePadding, 0, sidePadding)
-        .marginLeft(4)
-        .priority(1);
+        .marginLeft(4);
 }
 
 }  // namespace kovira::postinteraction

@@ -26,7 +26,7 @@ private:
     Label time_ = Label().font(CAPTION).color(TEXT_FAINT).height(17);
 };
 
-/// Makes a label the chip beside a user's name, which keeps its width when the name is long.
+/// Makes a label the chip beside a user's name, in a `nameLine` with it.
 Label& asUserTag(Label& label, double sidePadding, double radius);
 
 }  // namespace kovira::postinteraction

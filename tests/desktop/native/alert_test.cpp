@@ -1,6 +1,7 @@
 #include "host/native/basic_alert.h"
 #include "host/native/kv_alert.h"
 #include "host/shell/context.h"
+#include "host/view/node.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -16,6 +17,20 @@ protected:
     }
 
     bool isAlertUp() { return topWindow() == "KVAlert"; }
+
+    /// Where a text stands in the window, beyond the screen's edges too.
+    Rect wholeFrameOf(std::string_view text) {
+        for (const desktop::Sighting& sighting : driver().sightings()) {
+            if (sighting.name != text) continue;
+            Rect frame = sighting.node->frame();
+            for (const Node* above = sighting.node->parent(); above != nullptr; above = above->parent()) {
+                frame = frame.moved(above->frame().origin());
+            }
+            return frame;
+        }
+        ADD_FAILURE() << text << " is not in view";
+        return {};
+    }
 
     std::vector<std::string> chosen;
 };
@@ -113,6 +128,21 @@ TEST_F(Alerts, TheBasicAlertConfirms) {
     EXPECT_EQ(topWindow(), "Alert");
     tap("确认");
     EXPECT_THAT(chosen, ElementsAre("确认"));
+}
+
+TEST_F(Alerts, FitTheNarrowestScreenThatThePhoneTakes) {
+    for (const Platform platform : PLATFORMS) {
+        for (const AlertStyle style : {AlertStyle::Alert, AlertStyle::Sheet}) {
+            startOn(platform, {NARROWEST_SCREEN_WIDTH, 568});
+            question(openBlankPage(), style).show();
+            settle();
+            for (const char* text : {"删除这条评论？", "删除后无法恢复", "删除", "取消"}) {
+                const Rect frame = wholeFrameOf(text);
+                EXPECT_GE(frame.x, 0) << text;
+                EXPECT_LE(frame.right(), NARROWEST_SCREEN_WIDTH) << text;
+            }
+        }
+    }
 }
 
 TEST_F(Alerts, LongTextsScrollAboveTheActions) {

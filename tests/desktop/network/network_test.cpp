@@ -77,11 +77,12 @@ protected:
     }
 
     PendingFetch startFetch(const std::string& address, qint64 mostBytes = Fetcher::MAX_FILE_BYTES) {
-        return network->fetchAtMost(address, mostBytes,
-                                    [this](const std::optional<QByteArray>& bytes) {
-                                        completions.push_back(bytes ? Body(bytes->toStdString()) : std::nullopt);
-                                    },
-                                    {});
+        return network->fetchAtMost(
+            address, mostBytes,
+            [this](const std::optional<QByteArray>& bytes) {
+                completions.push_back(bytes ? Body(bytes->toStdString()) : std::nullopt);
+            },
+            {}, std::chrono::steady_clock::now());
     }
 
     void waitUntil(const std::function<bool()>& condition) {
@@ -319,9 +320,10 @@ TEST(FetcherTest, ALimitedFetchOfAFetcherThatCannotStopItDropsItsCompletion) {
     const auto answer = [&answers](const std::optional<QByteArray>& bytes) {
         answers.push_back(bytes ? Body(bytes->toStdString()) : std::nullopt);
     };
-    const PendingFetch within = fetcher.fetchAtMost("four", 4, answer, {});
-    const PendingFetch beyond = fetcher.fetchAtMost("five!", 4, answer, {});
-    fetcher.fetchAtMost("let go", 10, answer, {}).reset();
+    const auto now = std::chrono::steady_clock::now();
+    const PendingFetch within = fetcher.fetchAtMost("four", 4, answer, {}, now);
+    const PendingFetch beyond = fetcher.fetchAtMost("five!", 4, answer, {}, now);
+    fetcher.fetchAtMost("let go", 10, answer, {}, now).reset();
     scheduler.advance(0);
     EXPECT_THAT(answers, testing::ElementsAre("four", std::nullopt));
 }

@@ -32,13 +32,13 @@ protected:
         ADD_FAILURE() << url << " without a limit";
     }
 
-    PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Completion completion,
-                             Progress progress) override {
+    PendingFetch fetchAtMost(const std::string& url, qint64 mostBytes, Completion completion, Progress progress,
+                             std::chrono::steady_clock::time_point askedAt) override {
         ++fetches;
         // Empty once answered or aborted.
         auto answer = std::make_shared<Completion>(std::move(completion));
         if (isHolding) {
-            fetching.push_back({url, answer, std::move(progress)});
+            fetching.push_back({url, answer, std::move(progress), askedAt});
         } else {
             const bool isThere = files.contains(url) && files.at(url).size() <= mostBytes;
             answerLater(answer, isThere ? std::optional(files.at(url)) : std::nullopt);
@@ -101,6 +101,7 @@ protected:
         std::string url;
         std::shared_ptr<Completion> answer;
         Progress progress;
+        std::chrono::steady_clock::time_point askedAt;
     };
 
     std::map<std::string, QByteArray> files;
@@ -245,6 +246,47 @@ TEST_F(PictureCacheTest, CountsAFetchUnderWayByWhatItHasBrought) {
         return answered.size() == held.size();
     });
     EXPECT_THAT(answered, testing::UnorderedElementsAre("0", "1", "2", "3", "4", "5", "6", "7", "next"));
+}
+
+TEST_F(PictureCacheTest, GivesEachServerOfTheWebAPartOfTheBudget) {
+    constexpr qint64 MOST = PictureCache::MOST_PICTURE_BYTES;
+    constexpr qint64 SHARE = PictureCache::FETCH_SHARE;
+    static_assert(PictureCache::SERVER_PART == 2 * MOST);
+    isHolding = true;
+    std::vector<PictureLoad> held;
+    const auto loadAll = [&](const std::vector<std::string>& urls) {
+        for (const auto& url : urls) {
+            held.push_back(cache->load(url, [](const auto&) {}));
+        }
+    };
+    const auto fetched = [this] {
+        std::vector<std::string> urls;
+        for (const auto& fetch : fetching) {
+            urls.push_back(fetch.url);
+        }
+        return urls;
+    };
+    loadAll({"http://a/0", "http://a/1", "http://a/2"});
+    EXPECT_TRUE(bring("http://a/0", MOST));
+    EXPECT_TRUE(bring("http://a/1", MOST - SHARE));
+    const auto firstAsked = fetching.back().askedAt;
+    // Server a's part is full, and its next waits, while another server's, and one on another port, go by it.
+    loadAll({"http://a/3", "http://b/0", "http://a:8080/0"});
+    EXPECT_THAT(fetched(),
+                testing::ElementsAre("http://a/0", "http://a/1", "http://a/2", "http://b/0", "http://a:8080/0"));
+
+    // Refused room in its part, though the budget has plenty.
+    EXPECT_FALSE(bring("http://a/2", SHARE + 1));
+    scheduler.advance(0);
+    EXPECT_THAT(fetched(), testing::ElementsAre("http://a/0", "http://a/1", "http://b/0", "http://a:8080/0"));
+    // Its load is answered in turn within the part: fetched again first, and keeping its first deadline.
+    release(encoded({10, 10}));
+    runUntil([&] { return fetching.size() == 5; });
+    EXPECT_THAT(fetched(),
+                testing::ElementsAre("http://a/1", "http://b/0", "http://a:8080/0", "http://a/2", "http://a/3"));
+    EXPECT_EQ(fetching[3].askedAt, firstAsked);
+    EXPECT_TRUE(bring("http://a/2", MOST));
+    EXPECT_FALSE(bring("http://a/3", SHARE + 1));
 }
 
 TEST_F(PictureCacheTest, AbortsTheFetchesThatNoViewHoldsAndFetchesTheNextAtOnce) {

@@ -34,6 +34,12 @@ TEST_F(Http, OnlyResultCodeZeroIsASuccess) {
         {R"({"ec":400,"errcode":0,"em":"full"})", false, true, "full"},
         {R"({"errcode":1,"em":"","errmsg":"late"})", false, true, "late"},
         {R"({"ec":"0"})", false, true, {}},
+        // `ec` is read as a whole number wherever it stands, and `errcode` is only for a reply without it.
+        {R"({"ec":0.5,"errcode":0})", false, true, {}},
+        {R"({"ec":"0","errcode":0})", false, true, {}},
+        {R"({"ec":1e19,"errcode":0})", false, true, {}},
+        {R"({"ec":0.0,"errcode":3})", true, true, {}},
+        {R"({"errcode":0.5})", false, true, {}},
         {"{}", false, true, {}},
         {"[0]", false, false, "网络异常"},
         {"<html>", false, false, "网络异常"},

@@ -176,6 +176,35 @@ TEST(Layout, LabelsGiveWayInARowThatIsShortOfRoom) {
     });
 }
 
+TEST(Layout, ARowCanHaveItsLongestLabelGiveWayFirst) {
+    check({
+        {"so that a short one before it stays whole",
+         HStack{text(20), text(330).marginLeft(10)}.longestGivesFirst(),
+         {0, 0, 300, 10},
+         {{0, 0, 20, 10}, {30, 0, 270, 10}}},
+        {"and a short one after it too",
+         HStack{text(400), text(30)}.longestGivesFirst(),
+         {0, 0, 300, 10},
+         {{0, 0, 270, 10}, {270, 0, 30, 10}}},
+        {"down to the next longest, and then both",
+         HStack{text(400), text(260), text(40)}.longestGivesFirst(),
+         {0, 0, 300, 10},
+         {{0, 0, 130, 10}, {130, 0, 130, 10}, {260, 0, 40, 10}}},
+        {"past one held at its minimum",
+         HStack{text(400).minWidth(200), text(300)}.longestGivesFirst(),
+         {0, 0, 300, 10},
+         {{0, 0, 200, 10}, {200, 0, 100, 10}}},
+        {"beside what cannot give",
+         HStack{box(200, 10), text(100), text(40)}.longestGivesFirst(),
+         {0, 0, 300, 10},
+         {{0, 0, 200, 10}, {200, 0, 60, 10}, {260, 0, 40, 10}}},
+        {"after the lower priority",
+         HStack{text(200).priority(1), text(100), text(150)}.longestGivesFirst(),
+         {0, 0, 300, 10},
+         {{0, 0, 200, 10}, {200, 0, 50, 10}, {250, 0, 50, 10}}},
+    });
+}
+
 TEST(Layout, ALabelWrapsItsText) {
     check({
         {"with its padding", text(50).padding(1, 2, 3, 4), {0, 0, 56, 14}},

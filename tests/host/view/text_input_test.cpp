@@ -37,9 +37,15 @@ TEST(TextInputs, HoldTheUserToTheLengthCapAndTheKeyboard) {
     EXPECT_EQ(input.text(), "一二");
     input.maxLength(3);
 
+    // A text from code is cleaned as a typed one is: one line, and what the keyboard can type.
+    input.text("一\r\n二");
+    EXPECT_EQ(input.text(), "一二");
+
     input.keyboard(KeyboardKind::Number);
     node.edit("1a 2三34");
     EXPECT_EQ(input.text(), "123");
+    input.text("4b5");
+    EXPECT_EQ(input.text(), "45");
 
     // Stray bytes, typed or set, are characters like any other.
     input.keyboard(KeyboardKind::Text);

@@ -115,13 +115,20 @@ TEST_F(ScratchMaker, SuggestsTitlesFromTheSecondOnAndKeepsATypedOneOverAReload) 
     EXPECT_TRUE(shows("丙"));
 }
 
-TEST_F(ScratchMaker, ASuggestionIsHeldToTwelveCharactersLikeATypedTitle) {
+TEST_F(ScratchMaker, ASuggestionIsHeldToTwelveCharactersAndOneLineLikeATypedTitle) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"一二三四五六七八九十壹贰叁肆伍", "一二三四五六七八九十壹贰"},
+        {"一二\n三四", "一二三四"},
+        {"一二\r\n三四", "一二三四"}};
     for (const Platform platform : PLATFORMS) {
-        startOn(platform);
-        openWith({prize("糖", true)}, {"甲", "一二三四五六七八九十壹贰叁肆伍"});
-        EXPECT_TRUE(shows("一二三四五六七八九十壹贰"));
-        tap(PUBLISH);
-        EXPECT_EQ(server.last(CREATE_CARD).text("title"), "一二三四五六七八九十壹贰");
+        for (const auto& [suggested, shown] : cases) {
+            SCOPED_TRACE(suggested);
+            startOn(platform);
+            openWith({prize("糖", true)}, {"甲", suggested});
+            EXPECT_TRUE(shows(shown));
+            tap(PUBLISH);
+            EXPECT_EQ(server.last(CREATE_CARD).text("title"), shown);
+        }
     }
 }
 

@@ -107,11 +107,28 @@ TEST_F(Upgrade, ALongDescriptionScrollsWithinTheSheetAndKeepsEveryLine) {
 }
 
 TEST_F(Upgrade, TheSuccessSheetTellsUnreadableDataFromEmptyData) {
-    for (const char* data : {"[", "{}", R"({"canInvite":9000000000000})"}) {
+    for (const char* data :
+         {"[", "{}", R"({"canInvite":9000000000000})", R"({"friendsCount":2.5})", R"({"friendsCount":"7"})"}) {
         openRoute({"ACTIVE_SUCCESS_GOTO", {{"extraInitMapStr", data}}});
     }
     EXPECT_THAT(tracked("kovira-show-relation.friend_page-float.update_suc"),
-                ElementsAre(Map{{"friend_num", "-1"}}, Map{{"friend_num", "0"}}, Map{{"friend_num", "0"}}));
+                ElementsAre(Map{{"friend_num", "-1"}}, Map{{"friend_num", "0"}}, Map{{"friend_num", "0"}},
+                            Map{{"friend_num", "2.5"}}, Map{{"friend_num", "0"}}));
+}
+
+TEST_F(Upgrade, TheQualifySheetTellsTheFriendCountAsItCame) {
+    for (const Value& count : {Value(2.5), Value("3"), Value()}) {
+        SCOPED_TRACE(toJson(count));
+        startOn(Platform::IOS);
+        open("friendupgrade/QualifyIndexNuv", {.extraInitMap = Map{{"buttonText", "升级"}, {"friendsCnt", count}}});
+        server.reply(ACTIVATE, refusal(1, "还不能升级"));
+        tap("升级");
+        const std::string expected = count == Value(2.5) ? "2.5" : "0";
+        EXPECT_THAT(tracked("kovira-show-feed.feed_detail-window.is_update"),
+                    ElementsAre(Map{{"friend_num", expected}}));
+        EXPECT_THAT(tracked("kovira-click-feed.feed_detail-window.is_update"),
+                    ElementsAre(Map{{"friend_nums", expected}}));
+    }
 }
 
 }  // namespace

@@ -156,6 +156,20 @@ TEST_F(Room, TheOwnerMakesAndUnmakesAManager) {
     EXPECT_FALSE(isLoading());
 }
 
+TEST_F(Room, ANameKeepsItsPlaceBesideALongRoleTagWhichIsCut) {
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : SCREENS) {
+            for (const NameAndTag& pair : namesAndTags()) {
+                SCOPED_TRACE(screen.width);
+                startOn(platform, screen);
+                server.reply(MEMBERS, memberPage({person("u3", pair.name).put("groupRole", pair.tag)}, 0));
+                open(MEMBER_LIST);
+                expectNameBesideTag(pair);
+            }
+        }
+    }
+}
+
 TEST_F(Room, AnOwnerWithoutAnIdIsNotTheUserWithoutOne) {
     openBlankPage().utility().saveUserProfileMap({});
     server.reply(MEMBERS, memberPage({person("u3", "乙")}, 0, {{"owner", Array{person("", "甲")}}}));

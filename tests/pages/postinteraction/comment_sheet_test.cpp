@@ -252,6 +252,25 @@ TEST_F(CommentSheet, ALongTipUnderTheLikesFillsItsRow) {
     }
 }
 
+TEST_F(CommentSheet, ANameKeepsItsPlaceBesideALongTagWhichIsCut) {
+    for (const Platform platform : PLATFORMS) {
+        for (const Size screen : SCREENS) {
+            for (const NameAndTag& pair : namesAndTags()) {
+                SCOPED_TRACE(screen.width);
+                startOn(platform, screen);
+                Map record = comment("c1").put("userLabel", pair.tag);
+                record.map("user").put("name", pair.name);
+                server.reply(LIKES, page({record}));
+                openWith({record});
+                expectNameBesideTag(pair);
+                tap("喜欢1");
+                wait(1);
+                expectNameBesideTag(pair);
+            }
+        }
+    }
+}
+
 TEST_F(CommentSheet, ThePageAfterAnEmptyFirstPageIsAnEarlierPage) {
     struct Case {
         bool isLikes;
@@ -358,6 +377,43 @@ TEST_F(CommentSheet, ARefusedSendKeepsItsTextAndALocalCommentJoinsTheRows) {
     EXPECT_FALSE(isKeyboardUp() || shows("取消"));
     EXPECT_TRUE(shows("发布评论"));
     EXPECT_EQ(server.count(COMMENTS), 1);
+}
+
+TEST_F(CommentSheet, AfterAFailedFirstPageOrRefreshALocalCommentKeepsItsTipsAndAsksForWhatIsAbove) {
+    for (const Platform platform : PLATFORMS) {
+        for (const bool isRefresh : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "platform " << static_cast<int>(platform) << ", refresh " << isRefresh);
+            startOn(platform);
+            // Enough comments that the top row stays out of view, and more of them.
+            server.reply(COMMENTS, isRefresh ? page(records("a", 20), {{"remain", 1}, {"showTips", "提示"}})
+                                             : refusal(1, "稍后再试"));
+            openSheet();
+            server.hold(COMMENTS);
+            if (isRefresh) {
+                tap("发布评论");
+                send("新的");  // accepted, so the list starts again from its first page
+            }
+            server.reply(SEND, refusal(4019, "", comment("000000")));
+            tap("发布评论");
+            send("本地");
+            if (isRefresh) {
+                server.reply(COMMENTS, refusal(1, "稍后再试"));
+                release(COMMENTS);
+            }
+            std::vector<std::string> rows{"000000"};
+            if (isRefresh) rows.emplace_back("提示");
+            EXPECT_EQ(inView({"000000", "提示", "快去发表你的看法吧"}), rows);
+
+            // The comment alone at the top asks for the page before it, from the start.
+            EXPECT_EQ(server.count(COMMENTS), isRefresh ? 3 : 2);
+            EXPECT_EQ(server.last(COMMENTS).text("transmit"), "");
+            server.reply(COMMENTS, page({comment("B")}));
+            release(COMMENTS);
+            rows.insert(rows.begin(), "B");
+            EXPECT_EQ(inView({"B", "000000", "提示"}), rows);
+            EXPECT_THAT(toasts(), ElementsAre("稍后再试"));
+        }
+    }
 }
 
 TEST_F(CommentSheet, DeletingIsForTheWriterAndThePostsOwner) {

@@ -74,11 +74,12 @@ TEST_F(SignUp, AndroidSkipsWhatIsMissing) {
 
 TEST_F(SignUp, ARefusedProfileCanBeSentAgain) {
     fillIn();
-    for (const Map& reply : {refusal(1, "昵称不可用"), Map{{"ec", 1}}}) {
+    // An empty message is told as it is: only a missing one falls back.
+    for (const Map& reply : {refusal(1, "昵称不可用"), refusal(1, ""), Map{{"ec", 1}}}) {
         server.reply(UPDATE, reply);
         tap("完成注册");
     }
-    EXPECT_THAT(toasts(), ElementsAre("昵称不可用", "网络错误"));
+    EXPECT_THAT(toasts(), ElementsAre("昵称不可用", "", "网络错误"));
     EXPECT_THAT(called("KVLoginManager.registerComplete"), IsEmpty());
     EXPECT_EQ(server.count(GUIDE), 0);
     EXPECT_FALSE(isLoading());

@@ -41,7 +41,7 @@ void ActiveSuccessPage::build() {
     initData(data.value_or(Map()));
     initView(data.value_or(Map()));
     context_.track("kovira-show-relation.friend_page-float.update_suc",
-                   {{"friend_num", std::to_string(data ? data->integer("friendsCount") : -1)}});
+                   {{"friend_num", data ? Value(data->number("friendsCount")).toText() : "-1"}});
 }
 
 void ActiveSuccessPage::initData(const Map& activation) {

@@ -27,7 +27,8 @@ private:
     void initView();
     void initEvent();
     void activate();
-    std::string friendCount() const { return std::to_string(data_.integer("friendsCnt")); }
+    /// As the number came: 2.5 is "2.5".
+    std::string friendCount() const { return Value(data_.number("friendsCnt")).toText(); }
 
     Context& context_;
     Map data_;

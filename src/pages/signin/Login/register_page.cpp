@@ -2,10 +2,10 @@
 
 #include "host/native/kv_crop_view_manage.h"
 #include "host/native/kv_login_manager.h"
+#include "host/native/kv_toast.h"
 #include "pages/common/event_names.h"
 #include "pages/common/failure_message.h"
 #include "pages/common/page_frame.h"
-#include "pages/common/toast.h"
 #include "pages/signin/common_view.h"
 #include "pages/signin/register_flow.h"
 
@@ -102,9 +102,9 @@ void RegisterPage::profileSkip(const std::string& name) {
     });
 }
 
-/// A call without an answer too: its error map holds the host's "网络异常".
+/// A call without an answer too: its error map holds the host's "网络异常". An empty message is still asked for.
 void RegisterPage::showFailure(const HttpResult& result) {
-    toastUnlessEmpty(context_, result.error.text("em", NETWORK_FAULT));
+    context_.toast().show(result.error.text("em", NETWORK_FAULT));
 }
 
 void RegisterPage::regGuide() {

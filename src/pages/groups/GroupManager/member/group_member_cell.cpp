@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/native/kv_alert.h"
+#include "pages/common/name_line.h"
 #include "pages/groups/GroupManager/member/owner_api.h"
 #include "pages/groups/GroupManager/member/req_res_data_model.h"
 
@@ -14,7 +15,7 @@ constexpr double ROLE_MANAGER = 2;
 }  // namespace
 
 void GroupMemberCell::build(Cell cell) {
-    cell.add(root_.add(iconView_, nickLabel_.marginLeft(12), tagLabel_.marginLeft(8).priority(1))
+    cell.add(root_.add(iconView_, nameLine(nickLabel_.marginLeft(12), tagLabel_.marginLeft(8)))
                  .alignChildren(CenterVertical)
                  .size(MatchParent, 70)
                  .padding(0, SIDE_MARGIN, 0, SIDE_MARGIN));

@@ -1,5 +1,6 @@
 #include "pages/postinteraction/feedcomment/cell/comment_cell.h"
 
+#include "pages/common/name_line.h"
 #include "pages/postinteraction/feedcomment/cell/school_suffix.h"
 #include "pages/postinteraction/feedcomment/page/page_source.h"
 #include "pages/postinteraction/like_views.h"
@@ -8,7 +9,7 @@ namespace kovira::postinteraction::feedcomment {
 
 void CommentCell::build(Cell cell) {
     const auto line = [](HStack labels) { return labels.alignChildren(CenterVertical).size(MatchParent, 18); };
-    cell.add(HStack{ivAvatar_, VStack{line({tvName_, asUserTag(tvStatus_, 2, 4)}),
+    cell.add(HStack{ivAvatar_, VStack{line(nameLine(tvName_, asUserTag(tvStatus_, 2, 4))),
                                       tvComment_.width(MatchParent).margins(2, 0, 7, 0),
                                       line({tvTime_, tvSchool_, tvReply_.marginLeft(8).priority(1)})}
                                    .weight(1)

@@ -126,7 +126,7 @@ void CommentPage::refresh() {
     list_.removeAll();
     transmit_.clear();
     insertComment_.clear();
-    paging_.restart(false);
+    paging_.restart(remain_);
     loadData(Page::First);
 }
 
@@ -140,7 +140,7 @@ Map CommentPage::getParams() {
 
 void CommentPage::handleResponse(Page page, const HttpResult& result) {
     if (!result.success) {
-        if (page == Page::First) reloadData(commentRows(), "");
+        if (page == Page::First) keepRows();
         return context_.toast().show(getToast(result.response));
     }
 
@@ -161,7 +161,8 @@ void CommentPage::handleResponse(Page page, const HttpResult& result) {
         putOnTop(comments);
     }
     // What the top row would ask for next, were it to load more: the earlier page.
-    if (paging_.askAtOnceAfter(data.integer("remain") == 1, addedRows)) loadData(Page::Earlier);
+    remain_ = data.integer("remain") == 1;
+    if (paging_.askAtOnceAfter(remain_, addedRows)) loadData(Page::Earlier);
 }
 
 Array CommentPage::filterComment(Page page, Array comments) {
@@ -185,6 +186,13 @@ void CommentPage::reloadData(Array comments, const std::string& showTips) {
         if (!showTips.empty()) list_.add(Map{{KEY_ITEM_TYPE, TYPE_DES}, {"des", showTips}});
         list_.add(Map{{KEY_ITEM_TYPE, TYPE_FOOT}});
     }
+    tableView_.reload();
+    tableView_.scrollTo(list_.size());
+}
+
+/// After a failed first page: a local comment that came meanwhile stays with its tips, and else the empty row shows.
+void CommentPage::keepRows() {
+    if (commentRows().empty()) return reloadData({}, "");
     tableView_.reload();
     tableView_.scrollTo(list_.size());
 }

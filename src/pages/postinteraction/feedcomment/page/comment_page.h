@@ -36,6 +36,7 @@ private:
 
     // The rows.
     void reloadData(Array comments, const std::string& showTips);
+    void keepRows();
     void putOnTop(const Array& comments);
     double calculateSize(std::string_view content) const;
     Array commentRows() const;
@@ -72,8 +73,10 @@ private:
     std::int64_t total_ = 0;
     /// Only the reply to the latest list request counts.
     int latestRequest_ = 0;
-    /// Until a page says that more remain, none do.
-    Paging paging_{/*hasMore=*/false};
+    /// What the last list reply said of more remaining: more do until one says not, and neither a failure nor a refresh
+    /// changes it. So a local comment that stands alone after a failed first page still asks for the comments above it.
+    bool remain_ = true;
+    Paging paging_{remain_};
     bool isLoading_ = false;
     bool isScolledToBottom_ = false;
 };
