@@ -125,8 +125,8 @@ const LabelNode::Lines& LabelNode::linesFor(double width) {
 
 std::shared_ptr<const TextLayout> LabelNode::linesWithin(double width, double height) {
     std::shared_ptr<const TextLayout> whole = linesFor(width).layout;
-    if (!cutsToRoom_ || whole->size().height <= height + layout::TOLERANCE) return whole;
     const Size room{roundedDown(width), height};
+    if (!cutsToRoom_ || room.width <= 0 || whole->size().height <= height + layout::TOLERANCE) return whole;
     if (cut_ && cut_->room == room) return cut_->layout;
 
     // The most lines that fit, found by adding one at a time: a label is cut only where a long text meets its room.
