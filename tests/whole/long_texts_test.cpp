@@ -117,6 +117,17 @@ std::string shortened(const std::string& text) {
     return start + (end < text.size() ? "…" : "");
 }
 
+bool holdsTheWordsOf(const std::string& text, const std::string& name) {
+    std::istringstream words(name);
+    std::size_t from = 0;
+    for (std::string word; words >> word;) {
+        const std::size_t at = text.find(word, from);
+        if (at == std::string::npos) return false;
+        from = at + word.size();
+    }
+    return true;
+}
+
 bool contains(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x - TOLERANCE && inner.y >= outer.y - TOLERANCE &&
            inner.right() <= outer.right() + TOLERANCE && inner.bottom() <= outer.bottom() + TOLERANCE;
@@ -211,8 +222,12 @@ private:
         if (!target) return false;
         const auto* handler = target->handlers().tap.target<void (*)()>();
         if (handler && *handler == &keepTapFromBeneath) return false;
+        // What counts is the part in view: a row taller than the window, in a list, is no ground.
         const Rect frame = window->frame();
-        return target->frame().width * target->frame().height < GROUND_SHARE * frame.width * frame.height;
+        const Point origin = target->toWindow({});
+        const Rect inView = Rect{origin.x, origin.y, target->frame().width, target->frame().height}.intersected(
+            {0, 0, frame.width, frame.height});
+        return inView.width * inView.height < GROUND_SHARE * frame.width * frame.height;
     }
 
     std::vector<std::string> controlsInReach() {
@@ -224,13 +239,13 @@ private:
     }
 
     /// The controls of which no namesake is in reach, nor comes into reach as any list in view scrolls down. A long
-    /// text keeps the short one within it, so a control is known by it.
+    /// text keeps each word of the short one, in order, so a control is known by it: also one that a page joins from
+    /// several texts, such as a name and a school.
     std::vector<std::string> unreachable(std::vector<std::string> controls) {
         const auto strikeInReach = [&] {
             for (const Sighting& sighting : driver().sightings()) {
                 if (!isControlInReach(sighting)) continue;
-                std::erase_if(controls,
-                              [&](const std::string& name) { return sighting.name.find(name) != std::string::npos; });
+                std::erase_if(controls, [&](const std::string& name) { return holdsTheWordsOf(sighting.name, name); });
             }
         };
         strikeInReach();

@@ -58,6 +58,11 @@ Label& Label::lines(int count) {
     return *this;
 }
 
+Label& Label::cutToRoom(bool value) {
+    nodeOf(*this).setCutToRoom(value);
+    return *this;
+}
+
 Label& Label::ellipsis(Ellipsis value) {
     nodeOf(*this).setFormat(&Paragraph::ellipsis, value);
     return *this;

@@ -28,6 +28,9 @@ public:
     /// At most so many lines; 0 for as many as it takes.
     Label& lines(int count);
     Label& ellipsis(Ellipsis value);
+    /// Keeps only the lines that fit the height that its parent gives it, the last cut with its ellipsis, and always
+    /// one: for a text in a box of fixed size, which a long text must not run out of.
+    Label& cutToRoom(bool value = true);
     Label& lineSpacing(double points);
     /// `Left`, `Center` or `Right`.
     Label& align(Gravity value);

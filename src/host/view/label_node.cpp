@@ -80,14 +80,14 @@ void LabelNode::dropCallbacks() {
     }
 }
 
-Size LabelNode::measureContent(Constraint width, Constraint /*height*/) {
+Size LabelNode::measureContent(Constraint width, Constraint height) {
     if (!stage()) return {};
-    const Size lines = linesFor(width.size).layout->size();
+    const Size lines = linesWithin(width.size, height.size)->size();
     return {std::min(roundedUp(lines.width), width.size), lines.height};
 }
 
 void LabelNode::arrangeContent(const Rect& box) {
-    if (stage()) textLayout_ = linesFor(box.width).layout;
+    if (stage()) textLayout_ = linesWithin(box.width, box.height);
 }
 
 void LabelNode::enteredStage() {
@@ -95,7 +95,12 @@ void LabelNode::enteredStage() {
     if (!textLayout_) invalidateLayout();
 }
 
+void LabelNode::setCutToRoom(bool value) {
+    if (std::exchange(cutsToRoom_, value) != value) reshape();
+}
+
 void LabelNode::reshape() {
+    cut_.reset();
     prepared_.clear();
     textLayout_.reset();
     invalidateLayout();
@@ -116,6 +121,29 @@ const LabelNode::Lines& LabelNode::linesFor(double width) {
     const Paragraph blank{.spans = std::vector<Span>(paragraph_.spans.size()), .font = paragraph_.font};
     prepared_.push_back({engine.layOut(width > 0 ? paragraph_ : blank, width), width});
     return prepared_.back();
+}
+
+std::shared_ptr<const TextLayout> LabelNode::linesWithin(double width, double height) {
+    std::shared_ptr<const TextLayout> whole = linesFor(width).layout;
+    const Size room{roundedDown(width), height};
+    if (!cutsToRoom_ || room.width <= 0 || whole->size().height <= height + layout::TOLERANCE) return whole;
+    if (cut_ && cut_->room == room) return cut_->layout;
+
+    // The most lines that fit, found by adding one at a time: a label is cut only where a long text meets its room.
+    Paragraph capped = paragraph_;
+    std::shared_ptr<const TextLayout> fitting;
+    for (int count = 1; paragraph_.maxLines == 0 || count < paragraph_.maxLines; ++count) {
+        capped.maxLines = count;
+        std::shared_ptr<const TextLayout> lines = stage()->textEngine().layOut(capped, room.width);
+        if (fitting && lines->size().height > height + layout::TOLERANCE) break;
+        const bool holdsEverything = lines->size().height >= whole->size().height;
+        fitting = std::move(lines);
+        if (holdsEverything) break;
+    }
+    // A label of one line has nothing to give.
+    if (!fitting) fitting = whole;
+    cut_ = Cut{room, fitting};
+    return fitting;
 }
 
 }  // namespace kovira

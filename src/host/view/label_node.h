@@ -39,6 +39,9 @@ public:
         if (std::exchange(paragraph_.*field, value) != value) reshape();
     }
 
+    /// Keeps only the lines that fit the height that it is given, the last cut with its ellipsis, and always one.
+    void setCutToRoom(bool value);
+
     void dropCallbacks() override;
 
 protected:
@@ -57,12 +60,21 @@ private:
 
     void reshape();
     const Lines& linesFor(double width);
+    /// The lines for the width, as many as fit the height when the label is cut to its room.
+    std::shared_ptr<const TextLayout> linesWithin(double width, double height);
 
     Paragraph paragraph_{.spans = {Span()}};
     Color color_ = WHITE;
     /// The latest last.
     std::vector<Lines> prepared_;
     std::shared_ptr<const TextLayout> textLayout_;
+    bool cutsToRoom_ = false;
+    /// The lines last cut to a room, and the room.
+    struct Cut {
+        Size room;
+        std::shared_ptr<const TextLayout> layout;
+    };
+    std::optional<Cut> cut_;
 };
 
 }  // namespace kovira

@@ -215,6 +215,20 @@ TEST(Layout, ALabelWrapsItsText) {
     });
 }
 
+TEST(Layout, ALabelCutToItsRoomKeepsTheLinesThatFit) {
+    const auto cut = [](int width) { return text(width).lines(0).cutToRoom(); };
+    check({
+        {"in a stack of fixed height", VStack{cut(3000)}.height(35), {0, 0, 300, 35}, {{0, 0, 300, 30}}},
+        {"and runs out of it uncut", VStack{text(3000).lines(0)}.height(35), {0, 0, 300, 35}, {{0, 0, 300, 100}}},
+        {"keeping one line at least", VStack{cut(3000)}.height(5), {0, 0, 300, 5}, {{0, 0, 300, 10}}},
+        {"and all of them where they fit", VStack{cut(600)}.height(35), {0, 0, 300, 35}, {{0, 0, 300, 20}}},
+        {"the longer giving first, beside what cannot give",
+         VStack{box(300, 10), cut(3000), cut(600)}.longestGivesFirst().height(60),
+         {0, 0, 300, 60},
+         {{0, 0, 300, 10}, {0, 10, 300, 30}, {0, 40, 300, 20}}},
+    });
+}
+
 TEST(Layout, AChangeDeepDownMovesItsNeighbours) {
     TestStage stage;
     Label name = text(50);

@@ -213,6 +213,44 @@ TEST_F(FeedCard, ALongTitleAndDescriptionAreShownWhole) {
     EXPECT_LT(boxOf(title).bottom(), boxOf(desc).y);
 }
 
+TEST_F(FeedCard, ATextTooLongForTheCardKeepsTheLinesThatFitInsideIt) {
+    const Color cardGround{217, 255, 141};
+    std::string title;
+    std::string desc;
+    for (int time = 0; time < 20; ++time) {
+        title += "寒假摄影大赛开始报名啦";
+        desc += "报名截止到下周五晚上十点";
+    }
+    for (const Platform platform : PLATFORMS) {
+        SCOPED_TRACE(platform == Platform::IOS ? "iOS" : "Android");
+        startOn(platform, {320, 568});
+        open("feedbanner/index", {.extraInitMap = {{"tag", "#本周话题"},
+                                                   {"title", title},
+                                                   {"desc", desc},
+                                                   {"button", Map{{"title", "立即参与"}}},
+                                                   {"goto", routeTo("join")},
+                                                   {"goto_desc", routeTo("rules")}}});
+        const std::vector<const Node*> all = nodes();
+        const auto card =
+            std::ranges::find_if(all, [&](const Node* node) { return node->style().background == cardGround; });
+        ASSERT_NE(card, all.end());
+        const Point origin = (*card)->toWindow({});
+        const Rect cardBox{origin.x, origin.y, (*card)->frame().width, (*card)->frame().height};
+        for (const std::string& text : {std::string("#本周话题"), title, desc, std::string("立即参与")}) {
+            const Rect box = boxOf(text);
+            EXPECT_GE(box.y, cardBox.y) << text.substr(0, 12);
+            EXPECT_LE(box.bottom(), cardBox.bottom()) << text.substr(0, 12);
+        }
+        // Both keep some of their lines.
+        EXPECT_GT(boxOf(title).height, 2 * 22);
+        EXPECT_GT(boxOf(desc).height, 2 * 15);
+        tapAndReturn("立即参与");
+        tapAndReturn(HELP);
+        EXPECT_THAT(opened("join"), SizeIs(1));
+        EXPECT_THAT(opened("rules"), SizeIs(1));
+    }
+}
+
 TEST(FeedCardTrace, NamesTheFirstVersionsClassesInTheOlderFormat) {
     const std::vector<nuv::Frame> frames{
         {.name = "build",

@@ -37,11 +37,16 @@ View BannerPage::buildCard(double screenWidth) {
 View BannerPage::buildTextBlock() {
     gotoButton_.onTap([this] { handleJoin(); });
     descButton_.onTap([this] { open(itemModel_.text("goto_desc")); });
-    return VStack{HStack{tagView_.weight(1), indicator_.root().minWidth(100).alignChildren(Right)}
-                      .alignChildren(CenterVertical)
-                      .width(MatchParent),
-                  titleLabel_.marginRight(60), subtitleLabel_.margins(5, 60, 0, 0),
-                  ZStack{gotoButton_.marginRight(50), descButton_.gravity(Right)}.width(MatchParent).marginTop(INSET)}
+    // Standing on the card's bottom, the block is as tall as the card at most: the title and the description give up
+    // lines to the tag line and the buttons, the longer first.
+    return VStack{
+        HStack{tagView_.weight(1), indicator_.root().minWidth(100).alignChildren(Right)}
+            .alignChildren(CenterVertical)
+            .width(MatchParent)
+            .priority(1),
+        titleLabel_.marginRight(60), subtitleLabel_.margins(5, 60, 0, 0),
+        ZStack{gotoButton_.marginRight(50), descButton_.gravity(Right)}.width(MatchParent).marginTop(INSET).priority(1)}
+        .longestGivesFirst()
         .width(MatchParent)
         .gravity(Bottom)
         .padding(0, INSET, INSET, INSET);

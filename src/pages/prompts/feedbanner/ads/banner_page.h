@@ -39,8 +39,9 @@ private:
     ZStack cardView_ = cardFrame(screenSize(context_).width).background({217, 255, 141});
     View shade_;
     Label tagView_ = Label().font(14).color(BLACK);
-    Label titleLabel_ = Label().font(HEADLINE).color(BLACK).lines(0);
-    Label subtitleLabel_ = Label().font(BODY).color(BLACK).lines(0);
+    // The card's height is fixed: a text too long for it keeps the lines that fit, and ends with "…".
+    Label titleLabel_ = Label().font(HEADLINE).color(BLACK).lines(0).cutToRoom();
+    Label subtitleLabel_ = Label().font(BODY).color(BLACK).lines(0).cutToRoom();
     Label gotoButton_ = Label().font(14).background(BLACK).height(40).padding(0, 15, 0, 15).round();
     Image descButton_ = Image(hostImage("/s1/u/ejgdaedci/kovira_banner_question.png")).size(40, 40);
     HStack navFooter_;
