@@ -117,8 +117,24 @@ std::string shortened(const std::string& text) {
     return start + (end < text.size() ? "…" : "");
 }
 
-bool holdsTheWordsOf(const std::string& text, const std::string& name) {
-    std::istringstream words(name);
+/// The text with each run of digits as one '#': a number in a control may count what the long texts hold, as a
+/// field's count of its characters does, so a control is not known by its numbers.
+std::string withoutNumbers(const std::string& text) {
+    std::string masked;
+    for (const char c : text) {
+        const bool isDigit = c >= '0' && c <= '9';
+        if (!isDigit) {
+            masked += c;
+        } else if (masked.empty() || masked.back() != '#') {
+            masked += '#';
+        }
+    }
+    return masked;
+}
+
+bool holdsTheWordsOf(const std::string& longText, const std::string& name) {
+    const std::string text = withoutNumbers(longText);
+    std::istringstream words(withoutNumbers(name));
     std::size_t from = 0;
     for (std::string word; words >> word;) {
         const std::size_t at = text.find(word, from);
@@ -239,8 +255,8 @@ private:
     }
 
     /// The controls of which no namesake is in reach, nor comes into reach as any list in view scrolls down. A long
-    /// text keeps each word of the short one, in order, so a control is known by it: also one that a page joins from
-    /// several texts, such as a name and a school.
+    /// text keeps each word of the short one, in order, so a control is known by it, numbers aside: also one that a
+    /// page joins from several texts, such as a name and a school.
     std::vector<std::string> unreachable(std::vector<std::string> controls) {
         const auto strikeInReach = [&] {
             for (const Sighting& sighting : driver().sightings()) {
