@@ -1,0 +1,36 @@
+// The scenes of the friends pages that only a scripted reply opens: the friends page with an upgrade running and a
+// free slot, and with the address-book row in place of recommendations.
+
+#include "whole/long_texts.h"
+
+namespace kovira {
+namespace {
+
+constexpr const char* FRIENDS = "/ext/kovira/relation/friends";
+constexpr const char* RECOMMENDATIONS = "/ext2/kovira/user/recommend/listV2";
+
+const SceneList FRIENDS_SCENES({
+    {"friendlist/indexNuv",
+     "upgradeRunning",
+     {},
+     {{FRIENDS,
+       ok(Map{{"list", Array{Map{{"userid", "u2"},
+                                 {"userinfo", Map{{"userId", "u2"}, {"name", "苏念"}, {"realName", "苏念"}}},
+                                 {"avatarGoto", R"({"pageName":"PersonalProfile","param":{"remoteId":"u2"}})"}}}},
+              {"friendCanAdd", 1},
+              {"friendsUpgrade", Map{{"status", 2},
+                                     {"title", "朋友位升级中"},
+                                     {"subtitle", "邀请朋友即可保留，剩余"},
+                                     {"secondsLeft", 3600},
+                                     {"endText", "本次升级已结束"},
+                                     {"clickText", "去邀请"}}}})}}},
+    {"friendlist/indexNuv",
+     "addressBook",
+     {},
+     {{RECOMMENDATIONS, ok(Map{{"list", Array()}, {"list_empty_tips", "暂时没有发现通讯录里的朋友"}})}},
+     // The address book is not allowed, so the row asks for it.
+     {{"KVContactHelper.uploadContact", Outcome::Fail}}},
+});
+
+}  // namespace
+}  // namespace kovira
