@@ -1,5 +1,5 @@
-// The scenes of the friends pages that only a scripted reply opens: the friends page with an upgrade running and a
-// free slot, and with the address-book row in place of recommendations.
+// The scenes of the friends pages that only a scripted reply opens: the friends page with the banner of a running
+// upgrade and a free slot, and with the address-book row in place of recommendations.
 
 #include "whole/long_texts.h"
 
@@ -10,8 +10,10 @@ constexpr const char* FRIENDS = "/ext/kovira/relation/friends";
 constexpr const char* RECOMMENDATIONS = "/ext2/kovira/user/recommend/listV2";
 
 const SceneList FRIENDS_SCENES({
+    // The running banner's own card, at its end: while it counts down, its text changes from second to second, and
+    // only while it is in view, so no text of it names the same control twice.
     {"friendlist/indexNuv",
-     "upgradeRunning",
+     "upgradeBanner",
      {},
      {{FRIENDS,
        ok(Map{{"list", Array{Map{{"userid", "u2"},
@@ -21,7 +23,7 @@ const SceneList FRIENDS_SCENES({
               {"friendsUpgrade", Map{{"status", 2},
                                      {"title", "朋友位升级中"},
                                      {"subtitle", "邀请朋友即可保留，剩余"},
-                                     {"secondsLeft", 3600},
+                                     {"secondsLeft", -1},
                                      {"endText", "本次升级已结束"},
                                      {"clickText", "去邀请"}}}})}}},
     {"friendlist/indexNuv",
