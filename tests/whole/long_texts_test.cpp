@@ -254,9 +254,9 @@ private:
         return names;
     }
 
-    /// The controls of which no namesake is in reach, nor comes into reach as any list in view scrolls down. A long
-    /// text keeps each word of the short one, in order, so a control is known by it, numbers aside: also one that a
-    /// page joins from several texts, such as a name and a school.
+    /// The controls of which no namesake is in reach, nor comes into reach as any list in view scrolls up or down. A
+    /// long text keeps each word of the short one, in order, so a control is known by it, numbers aside: also one that
+    /// a page joins from several texts, such as a name and a school.
     std::vector<std::string> unreachable(std::vector<std::string> controls) {
         const auto strikeInReach = [&] {
             for (const Sighting& sighting : driver().sightings()) {
@@ -271,26 +271,34 @@ private:
                 scrollers.push_back(sighting.node);
         }
         for (const auto& scroller : scrollers) {
-            std::vector<std::string> before;
-            for (int stride = 0; stride < MOST_STRIDES && !controls.empty() && scroller->stage(); ++stride) {
-                scroller->scrollable()->scrollBy(SCROLL_STRIDE);
-                shell().layOut();
-                strikeInReach();
-                // At the end of its content a stride changes nothing in view.
-                std::vector<std::string> now;
-                for (const Sighting& sighting : driver().sightings()) {
-                    std::ostringstream seen;
-                    const Point place = sighting.node->toWindow({});
-                    seen << sighting.name << place.x << ',' << place.y;
-                    now.push_back(seen.str());
-                }
-                if (now == before) break;
-                before = std::move(now);
-            }
+            // A list may open at its end, such as one that puts older rows above, so it is run through both ways.
+            for (const double stride : {-SCROLL_STRIDE, SCROLL_STRIDE})
+                scrollThrough(*scroller, stride, controls, strikeInReach);
             settle();
             strikeInReach();
         }
         return controls;
+    }
+
+    /// Scrolls the list by strides until it reaches an end or every control is found.
+    void scrollThrough(Node& scroller, double distance, const std::vector<std::string>& controls,
+                       const std::function<void()>& strikeInReach) {
+        std::vector<std::string> before;
+        for (int stride = 0; stride < MOST_STRIDES && !controls.empty() && scroller.stage(); ++stride) {
+            scroller.scrollable()->scrollBy(distance);
+            shell().layOut();
+            strikeInReach();
+            // At the end of its content a stride changes nothing in view.
+            std::vector<std::string> now;
+            for (const Sighting& sighting : driver().sightings()) {
+                std::ostringstream seen;
+                const Point place = sighting.node->toWindow({});
+                seen << sighting.name << place.x << ',' << place.y;
+                now.push_back(seen.str());
+            }
+            if (now == before) break;
+            before = std::move(now);
+        }
     }
 
     /// The texts, outside the lists, that run out of their card, off the screen or under a system bar. A text's card

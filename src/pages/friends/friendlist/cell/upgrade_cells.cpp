@@ -11,7 +11,8 @@
 namespace kovira::friends::friendlist {
 namespace {
 
-/// The card of both banners: a title over a description, then a link and its arrow.
+/// The card of both banners: a title line over a description line, then a link and its arrow. The card keeps its
+/// height, so each line is cut with "…" rather than wrapped.
 HStack bannerCard(const Label& title, const Label& description, const Label& link, std::string_view arrowPath) {
     return HStack{VStack{title, description}.spacing(4).weight(1).marginRight(6), link,
                   Image(hostImage(arrowPath)).size(22, 22)}

@@ -13,8 +13,8 @@ public:
     void fillData(const Map& row);
 
 private:
-    Label titleView_ = Label().font(16).bold();
-    Label descView_ = Label().font(12).color(TEXT_SECONDARY);
+    Label titleView_ = Label().font(16).bold().lines(1);
+    Label descView_ = Label().font(12).color(TEXT_SECONDARY).lines(1);
     Label btnTextView_ = Label().font(14).bold().color(ACCENT);
 };
 
@@ -35,8 +35,8 @@ public:
 private:
     Context& context_;
     Map data_;
-    Label titleView_ = Label().font(16).bold();
-    Label descView_ = Label().font(12).color(ACCENT);
+    Label titleView_ = Label().font(16).bold().lines(1);
+    Label descView_ = Label().font(12).color(ACCENT).lines(1);
     Label btnTextView_ = Label().font(14).bold().color(ACCENT);
 };
 

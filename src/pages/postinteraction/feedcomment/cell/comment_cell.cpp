@@ -9,11 +9,13 @@ namespace kovira::postinteraction::feedcomment {
 
 void CommentCell::build(Cell cell) {
     const auto line = [](HStack labels) { return labels.alignChildren(CenterVertical).size(MatchParent, 18); };
-    cell.add(HStack{ivAvatar_, VStack{line(nameLine(tvName_, asUserTag(tvStatus_, 2, 4))),
-                                      tvComment_.width(MatchParent).margins(2, 0, 7, 0),
-                                      line({tvTime_, tvSchool_, tvReply_.marginLeft(8).priority(1)})}
-                                   .weight(1)
-                                   .marginLeft(8)}
+    // Of the time and the school, the longer is cut first, so that a long one never pushes the other out of the line.
+    cell.add(HStack{
+        ivAvatar_,
+        VStack{line(nameLine(tvName_, asUserTag(tvStatus_, 2, 4))), tvComment_.width(MatchParent).margins(2, 0, 7, 0),
+               line(HStack{tvTime_, tvSchool_, tvReply_.marginLeft(8).priority(1)}.longestGivesFirst())}
+            .weight(1)
+            .marginLeft(8)}
                  .width(MatchParent)
                  .padding(0, 60, 25, SIDE_MARGIN));
 }
