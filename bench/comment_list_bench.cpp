@@ -96,7 +96,7 @@ void openCommentList(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * commentCount);
 }
 
-BENCHMARK(openCommentList)->Name("OpenCommentList")->Arg(100)->Arg(10'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(openCommentList)->Name("OpenCommentList")->Arg(100)->Arg(10'000)->Arg(25'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kovira::desktop

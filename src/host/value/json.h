@@ -11,7 +11,7 @@ namespace kovira {
 
 /// The most values that one text may make, maps and arrays included. Real replies make a few thousand; within the
 /// network's limit one may hold millions of tiny ones, and each costs a page a row.
-inline constexpr std::size_t MAX_JSON_VALUES = 200'000;
+inline constexpr std::size_t MAX_JSON_VALUES = 150'000;
 
 /// Compact JSON. Whole numbers print without a fraction.
 std::string toJson(const Value& value);

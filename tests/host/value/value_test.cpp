@@ -201,7 +201,7 @@ TEST(Json, RefusesATextOfMoreValuesThanTheBound) {
 TEST(Json, LargeRepliesTakeTimeInProportionToTheirSize) {
     std::string keys = R"({"ec":0,"data":{)";
     std::string rows = R"({"ec":0,"data":{"list":[)";
-    for (int index = 0; index < 90'000; ++index) {
+    for (int index = 0; index < 70'000; ++index) {
         if (index < 50'000) keys += (index ? ",\"k" : "\"k") + std::to_string(index) + "\":0";
         rows += (index ? R"(,{"a":)" : R"({"a":)") + std::to_string(index) + "}";
     }
@@ -224,8 +224,8 @@ TEST(Json, LargeRepliesTakeTimeInProportionToTheirSize) {
     }));
     EXPECT_TRUE(within([&] {
         const Array list = parseMap(rows).value().map("data").array("list");
-        EXPECT_EQ(list.size(), 90'000);
-        EXPECT_EQ(list.map(90'000).integer("a"), 89'999);
+        EXPECT_EQ(list.size(), 70'000);
+        EXPECT_EQ(list.map(70'000).integer("a"), 69'999);
     }));
 }
 
