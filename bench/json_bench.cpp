@@ -1,4 +1,5 @@
-// Reading replies: a small one as most are, and large ones of many keys or many objects, up to the network's limit.
+// Reading replies: a small one as most are, large ones of many keys or many objects, up to the most values that one
+// may hold, and the refusal of one of more values within the network's limit.
 
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@ constexpr const char* SMALL_REPLY =
     R"({"ec":0,"errcode":0,"em":"","data":{"list":[{"userid":"1001","userinfo":{"name":"小明","avatar":)"
     R"("http://img.example/a.png","online":true,"level":3}},{"userid":"1002","userinfo":{"name":"小红",)"
     R"("avatar":"http://img.example/b.png","online":false,"level":7}}],"hasMore":false,"total":2}})";
+
+constexpr int MOST_VALUES = static_cast<int>(MAX_JSON_VALUES);
 
 /// How many entries a reply's data holds: its keys, or its list's rows.
 int entriesOf(const Map& reply) {
@@ -50,17 +53,26 @@ std::string fiftyThousandKeys() {
     return manyKeys(50'000);
 }
 
-std::string hundredThousandObjects() {
-    return manyObjects(100'000);
+std::string fiftyThousandObjects() {
+    return manyObjects(50'000);
 }
 
-/// About as many keys or objects as fit the network's limit.
-std::string keysAtTheLimit() {
-    return manyKeys(645'000);
+/// As many keys or objects as a reply may hold: the reply, its code, its data and its list are values too.
+std::string mostKeys() {
+    return manyKeys(MOST_VALUES - 4);
 }
 
-std::string objectsAtTheLimit() {
-    return manyObjects(650'000);
+std::string mostObjects() {
+    return manyObjects((MOST_VALUES - 4) / 2);
+}
+
+/// As many rows of one value as fit the network's limit.
+std::string zerosAtTheLimit() {
+    std::string reply = R"({"ec":0,"data":{"list":[0)";
+    while (reply.size() + 5 <= desktop::Network::MAX_REPLY_BYTES) {
+        reply += ",0";
+    }
+    return reply + "]}}";
 }
 
 /// Made when the case runs, so that the others do not wait for its text. A reply that does not read whole would time
@@ -76,16 +88,30 @@ void parse(benchmark::State& state, std::string (*make)(), int entries) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
 }
 
+/// A reply of too many values, which must be refused.
+void refuse(benchmark::State& state, std::string (*make)()) {
+    const std::string reply = make();
+    if (reply.size() > desktop::Network::MAX_REPLY_BYTES) return state.SkipWithError("over the network's limit");
+    if (parseMap(reply)) return state.SkipWithError("the reply reads");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parseMap(reply));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
+}
+
 BENCHMARK_CAPTURE(parse, small, smallReply, 2)->Name("ParseReply/small")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(parse, keys, fiftyThousandKeys, 50'000)->Name("ParseReply/50000_keys")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(parse, objects, hundredThousandObjects, 100'000)
-    ->Name("ParseReply/100000_objects")
+BENCHMARK_CAPTURE(parse, objects, fiftyThousandObjects, 50'000)
+    ->Name("ParseReply/50000_objects")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(parse, limitKeys, keysAtTheLimit, 645'000)
-    ->Name("ParseReply/8MiB_keys")
+BENCHMARK_CAPTURE(parse, mostKeys, mostKeys, MOST_VALUES - 4)
+    ->Name("ParseReply/most_keys")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(parse, limitObjects, objectsAtTheLimit, 650'000)
-    ->Name("ParseReply/8MiB_objects")
+BENCHMARK_CAPTURE(parse, mostObjects, mostObjects, (MOST_VALUES - 4) / 2)
+    ->Name("ParseReply/most_objects")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(refuse, limitZeros, zerosAtTheLimit)
+    ->Name("ParseReply/8MiB_zeros_refused")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,20 +22,29 @@ Value Store::get(std::string_view key) const {
 void Store::put(std::string_view key, const Value& value) {
     if (values_.get(key) == value) return;
     values_.put(key, value.clone());
-    if (!file_.empty()) writeFile(file_, toJson(values_));
+    std::string text = toJson(values_);
+    if (text.size() > MAX_BYTES) {
+        // The value it replaces goes too: it is no longer the last one put.
+        std::cerr << "kovira: the value of \"" << key << "\" is too large for the store " << file_
+                  << " and is not kept\n";
+        values_.remove(key);
+        text = toJson(values_);
+    }
+    if (!file_.empty()) writeFile(file_, text);
 }
 
 void Store::load() {
     QFile file(file_);
+    if (file.size() > static_cast<qint64>(MAX_BYTES)) return setAside("is too large");
     const auto values = file.open(QIODevice::ReadOnly) ? parseMap(file.readAll().toStdString()) : std::nullopt;
     if (values) {
         values_ = *values;
     } else {
-        setAside();
+        setAside("is damaged");
     }
 }
 
-void Store::setAside() {
+void Store::setAside(std::string_view why) {
     std::error_code error;
     std::filesystem::path aside = file_.string() + ".damaged";
     for (int number = 2; std::filesystem::exists(aside, error); ++number) {
@@ -43,7 +52,7 @@ void Store::setAside() {
     }
     std::filesystem::rename(file_, aside, error);
 
-    std::cerr << "kovira: the store " << file_ << " is damaged";
+    std::cerr << "kovira: the store " << file_ << ' ' << why;
     if (error) {
         std::cerr << " and cannot be set aside, so nothing will be saved in it\n";
         file_.clear();

@@ -48,7 +48,8 @@ std::string toJson(const Value& value) {
     return encode(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-/// Builds values in one pass, as the parser meets them. A value inside more than MAX_DEPTH maps and arrays is refused.
+/// Builds values in one pass, as the parser meets them. A value inside more than MAX_DEPTH maps and arrays is refused,
+/// and so is a text of more than MAX_JSON_VALUES values.
 ///
 /// Within a map a key that comes again keeps its first place and takes its last value, and a key whose value ends up
 /// null is left out.
@@ -88,7 +89,7 @@ public:
 
 private:
     bool add(Value value) {
-        if (open_.size() > MAX_DEPTH) return false;
+        if (open_.size() > MAX_DEPTH || ++count_ > MAX_JSON_VALUES) return false;
         if (open_.empty()) {
             result_ = std::move(value);
         } else if (auto* map = std::get_if<Map>(&open_.back())) {
@@ -110,6 +111,7 @@ private:
     /// The last key read, for the value that follows it.
     std::string key_;
     Value result_;
+    std::size_t count_ = 0;
 };
 
 Value parseJson(std::string_view text) {

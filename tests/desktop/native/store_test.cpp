@@ -83,6 +83,32 @@ TEST_F(Stores, ADamagedOneIsSetAsideAndNeverOverwritten) {
     }
 }
 
+TEST_F(Stores, KeepNothingTooLargeToReadInAnInstant) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "friends.json";
+    const Map small{{"list", Array{"u2"}}};
+    const std::string large(Store::MAX_BYTES, '0');
+    {
+        Store store(file);
+        store.put("other", 1);
+        store.put("record", small);
+        testing::internal::CaptureStderr();
+        store.put("record", Map{{"list", large}});
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("too large"));
+        EXPECT_TRUE(store.get("record").isAbsent());
+    }
+    EXPECT_LE(std::filesystem::file_size(file), Store::MAX_BYTES);
+    EXPECT_TRUE(Store(file).get("record").isAbsent());
+    EXPECT_EQ(Store(file).get("other"), Value(1));
+
+    // As an earlier version may have left it.
+    std::ofstream(file) << R"({"record":")" << large << R"("})";
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Store(file).get("record").isAbsent());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("too large"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "friends.json.damaged"));
+}
+
 TEST_F(Stores, HoldCopies) {
     Store store;
     Map record{{"count", 1}};

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -176,10 +179,29 @@ TEST(Json, RefusesAValueInsideMoreThanAHundredMapsAndArrays) {
     EXPECT_FALSE(parseJson(objects.substr(5, objects.size() - 6)).isAbsent());
 }
 
+TEST(Json, RefusesATextOfMoreValuesThanTheBound) {
+    // The map, its number and its list are three of the values; each row is one or two more.
+    const auto reply = [](std::size_t rows, std::string_view row) {
+        std::string text = R"({"ec":0,"list":[)";
+        for (std::size_t index = 0; index < rows; ++index) {
+            (index ? text += ',' : text) += row;
+        }
+        return text + "]}";
+    };
+    const std::pair<std::string_view, std::size_t> rows[] = {{"0", 1}, {R"({"userid":null})", 2}};
+    for (const auto& [row, values] : rows) {
+        const std::size_t most = (MAX_JSON_VALUES - 3) / values;
+        const std::optional<Map> read = parseMap(reply(most, row));
+        ASSERT_TRUE(read) << row;
+        EXPECT_EQ(read->array("list").size(), static_cast<int>(most)) << row;
+        EXPECT_FALSE(parseMap(reply(most + 1, row))) << row;
+    }
+}
+
 TEST(Json, LargeRepliesTakeTimeInProportionToTheirSize) {
     std::string keys = R"({"ec":0,"data":{)";
     std::string rows = R"({"ec":0,"data":{"list":[)";
-    for (int index = 0; index < 100'000; ++index) {
+    for (int index = 0; index < 70'000; ++index) {
         if (index < 50'000) keys += (index ? ",\"k" : "\"k") + std::to_string(index) + "\":0";
         rows += (index ? R"(,{"a":)" : R"({"a":)") + std::to_string(index) + "}";
     }
@@ -202,8 +224,8 @@ TEST(Json, LargeRepliesTakeTimeInProportionToTheirSize) {
     }));
     EXPECT_TRUE(within([&] {
         const Array list = parseMap(rows).value().map("data").array("list");
-        EXPECT_EQ(list.size(), 100'000);
-        EXPECT_EQ(list.map(100'000).integer("a"), 99'999);
+        EXPECT_EQ(list.size(), 70'000);
+        EXPECT_EQ(list.map(70'000).integer("a"), 69'999);
     }));
 }
 

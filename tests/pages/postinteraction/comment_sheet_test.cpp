@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "host/media/video_node.h"
 #include "host/view/label_node.h"
 #include "support/page_test.h"
@@ -206,6 +208,27 @@ TEST_F(CommentSheet, EarlierPagesGoOnTopWithoutMovingTheRowsInView) {
             EXPECT_EQ(server.count(path), 2);
             EXPECT_EQ(server.last(path).text("transmit"), "next");
         }
+    }
+}
+
+TEST_F(CommentSheet, APageOfManyRowsIsShownInTimeInProportionToItsSize) {
+    Array many;
+    for (int n = 1; n <= 10'000; ++n) {
+        const std::string id = "a" + std::to_string(n);
+        many.add(Map{{"commentId", id}, {"user", Map{{"userId", id}, {"name", "名" + id}}}});
+    }
+    for (const bool isLikes : {false, true}) {
+        SCOPED_TRACE(isLikes ? "likes" : "comments");
+        const char* path = isLikes ? LIKES : COMMENTS;
+        startOn(Platform::Android);
+        server.reply(path, page(many));
+        server.hold(path);
+        openSheet({{"gotolikeTab", isLikes ? 1 : 0}});
+        // Under the sanitizers rows made in one pass take a fraction of this, and each put at the top in turn minutes.
+        const auto start = std::chrono::steady_clock::now();
+        release(path);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_THAT(inView({"名a1", "名a2", "名a3"}), ElementsAre("名a3", "名a2", "名a1"));
     }
 }
 

@@ -26,9 +26,9 @@ constexpr const char* FAKE_COMMENT_ID = "000000";
 
 /// A page's comments as rows: the reply's first ends lowest.
 Array rowsOf(const Array& comments) {
-    Array rows;
-    for (Map& comment : comments.maps()) {
-        rows.insert(1, comment.put(KEY_ITEM_TYPE, TYPE_COMMENT));
+    Array rows = lastFirst(comments);
+    for (Map& comment : rows.maps()) {
+        comment.put(KEY_ITEM_TYPE, TYPE_COMMENT);
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "pages/postinteraction/feedcomment/page/feed_comment_tools.h"
 
 #include <utility>
+#include <vector>
 
 namespace kovira::postinteraction::feedcomment {
 namespace {
@@ -8,6 +9,16 @@ namespace {
 constexpr double CLOSE_THRESHOLD_Y = 80;
 
 }  // namespace
+
+Array lastFirst(const Array& rows) {
+    // One pass: putting each at the top in turn would move all those before it.
+    const std::vector<Map> maps = rows.maps();
+    Array reversed;
+    for (auto row = maps.rbegin(); row != maps.rend(); ++row) {
+        reversed.add(*row);
+    }
+    return reversed;
+}
 
 void FeedCommentTools::closeOnPull(List& list) {
     if (context_.isIOS()) list.onScroll([this](double offset) { iOSScrollCloseCallback(offset); });

@@ -11,6 +11,9 @@ inline constexpr int BUNDLE_ID = 1003806;
 /// How a list tells the sheet the number for its tab.
 using CountCallback = std::function<void(std::int64_t count)>;
 
+/// A page of the reply's rows as both lists show them, its first lowest, each a map.
+Array lastFirst(const Array& rows);
+
 /// What the two lists of the sheet share. Used through `Context::instance`.
 class FeedCommentTools {
 public:

@@ -73,9 +73,7 @@ void LikePage::doRequest(RequestMode mode) {
 void LikePage::handleResponse(RequestMode mode, const Map& data) {
     request_.advance(data);
     const Array likes = data.array("list");
-    for (const Map& like : likes.maps()) {
-        likeList_.insert(1, like);
-    }
+    likeList_.insertAll(1, lastFirst(likes));
     if (mode == RequestMode::LoadMore) {
         tools_.showRowsOnTop(listView_, likes.size(), CELL_LIKE_HEIGHT * likes.size());
     } else {
