@@ -14,6 +14,7 @@
 #include "desktop/media/svga/path_text.h"
 #include "desktop/paint/crafted_pngs.h"
 #include "desktop/peak_memory.h"
+#include "support/cpu_clock.h"
 
 namespace kovira::desktop::svga {
 namespace {
@@ -111,9 +112,9 @@ std::optional<QPainterPath> parse(std::string_view text, std::size_t mostElement
 
 /// Whether it decodes, and within a time that it takes many times over only if the work grows out of bounds.
 bool decodesQuickly(const std::string& file, const char* name) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = CpuClock::now();
     const bool isMovie = decode(file) != nullptr;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << name;
+    EXPECT_LT(CpuClock::now() - start, std::chrono::seconds(1)) << name;
     return isMovie;
 }
 
@@ -309,9 +310,9 @@ TEST(SvgaMovie, ReadsOnlyWhatPaintsOfABitmap) {
 
     const std::string content = nested(3, nested(1, "a") + nested(2, png)) +
                                 sprite(nested(1, "a") + opaqueFrame(nested(2, reals({0, 0, 100, 100}))));
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = CpuClock::now();
     const QImage painted = render(content);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(CpuClock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(painted.pixel(10, 50), RED);
     EXPECT_EQ(painted.pixel(90, 50), NOTHING);
 }

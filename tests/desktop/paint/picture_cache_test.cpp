@@ -13,6 +13,7 @@
 #include "desktop/paint/crafted_jpegs.h"
 #include "desktop/paint/crafted_pngs.h"
 #include "desktop/paint/picture_decoder.h"
+#include "support/cpu_clock.h"
 
 namespace kovira::desktop {
 namespace {
@@ -157,9 +158,9 @@ TEST_F(PictureCacheTest, RefusesAJpegOfMoreScansThanARealOneHas) {
 TEST_F(PictureCacheTest, DecodesAPngWithoutInflatingItsTexts) {
     // 400 KB of texts that would inflate to 400 MB, and take seconds and gigabytes as they are copied over again.
     files = {{"texts", crafted::pngWith(crafted::compressedTexts(100, 4))}};
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = CpuClock::now();
     EXPECT_EQ(load("texts"), (Size{3, 2}));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_LT(CpuClock::now() - start, std::chrono::milliseconds(1500));
 }
 
 TEST_F(PictureCacheTest, JoinsLoadsAndDropsTheLongestUnused) {

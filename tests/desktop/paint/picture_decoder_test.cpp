@@ -16,12 +16,13 @@
 #include "desktop/paint/crafted_pngs.h"
 #include "desktop/peak_memory.h"
 #include "sample/pictures.h"
+#include "support/cpu_clock.h"
 
 namespace kovira::desktop {
 namespace {
 
 using crafted::pngChunk;
-using Clock = std::chrono::steady_clock;
+using Clock = CpuClock;
 
 /// Qt's own reader, with the sizes and formats that pictures take: what the decoders must agree with.
 QImage readByQt(QByteArray bytes) {

@@ -14,6 +14,7 @@
 
 #include "host/value/json.h"
 #include "host/value/text.h"
+#include "support/cpu_clock.h"
 
 namespace kovira {
 namespace {
@@ -209,9 +210,9 @@ TEST(Json, LargeRepliesTakeTimeInProportionToTheirSize) {
     rows += "]}}";
     // Under the sanitizers a linear parse of each takes a fraction of this, a quadratic one far longer.
     const auto within = [](const std::function<void()>& run) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = CpuClock::now();
         run();
-        return std::chrono::steady_clock::now() - start < std::chrono::seconds(3);
+        return CpuClock::now() - start < std::chrono::seconds(3);
     };
 
     EXPECT_TRUE(within([&] {
@@ -248,9 +249,9 @@ TEST(Json, KeysThatShareAStandardHashAreReadInTimeInProportion) {
     }
     text += "}";
     // A table that hashed them alike would compare each key with all before it: minutes under the sanitizers.
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = CpuClock::now();
     const Map map = parseMap(text).value();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(CpuClock::now() - start, std::chrono::seconds(3));
     EXPECT_EQ(map.size(), 20'000);
     EXPECT_EQ(map.integer(keys.back()), 1);
     EXPECT_FALSE(map.has(keys.back().substr(1)));

@@ -2,6 +2,7 @@
 
 #include "host/media/video_node.h"
 #include "host/view/label_node.h"
+#include "support/cpu_clock.h"
 #include "support/page_test.h"
 
 namespace kovira {
@@ -225,9 +226,9 @@ TEST_F(CommentSheet, APageOfManyRowsIsShownInTimeInProportionToItsSize) {
         server.hold(path);
         openSheet({{"gotolikeTab", isLikes ? 1 : 0}});
         // Under the sanitizers rows made in one pass take a fraction of this, and each put at the top in turn minutes.
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = CpuClock::now();
         release(path);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_LT(CpuClock::now() - start, std::chrono::seconds(10));
         EXPECT_THAT(inView({"名a1", "名a2", "名a3"}), ElementsAre("名a3", "名a2", "名a1"));
     }
 }
