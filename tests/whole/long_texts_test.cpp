@@ -4,12 +4,16 @@
 #include "whole/long_texts.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include "host/shell/window.h"
 #include "host/view/label_node.h"
+#include "host/view/scrollable.h"
 #include "host/view/touch_tracker.h"
 #include "host/view/view.h"
 #include "pages/bundles.h"
@@ -147,6 +151,22 @@ bool holdsTheWordsOf(const std::string& longText, const std::string& name) {
 bool contains(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x - TOLERANCE && inner.y >= outer.y - TOLERANCE &&
            inner.right() <= outer.right() + TOLERANCE && inner.bottom() <= outer.bottom() + TOLERANCE;
+}
+
+/// Where a list shows its cells, within where the lists around it show them: across the ways in which it does not
+/// scroll, its frame; along those in which it does, anywhere, as its rows scroll out there.
+Rect shownOf(Scrollable& list, const Rect& frame, const Rect& around) {
+    constexpr double UNBOUNDED = 1e9;
+    Rect shown = around.intersected(frame);
+    if (list.scrollsAlong(Axis::Horizontal)) {
+        shown.x = -UNBOUNDED;
+        shown.width = 2 * UNBOUNDED;
+    }
+    if (list.scrollsAlong(Axis::Vertical)) {
+        shown.y = -UNBOUNDED;
+        shown.height = 2 * UNBOUNDED;
+    }
+    return shown;
 }
 
 class LongTexts : public PageTest, public testing::WithParamInterface<std::string> {
@@ -301,25 +321,42 @@ private:
         }
     }
 
-    /// The texts, outside the lists, that run out of their card, off the screen or under a system bar. A text's card
-    /// is the nearest view around it with a ground of its own, else the window.
+    /// The texts that run out of their card, off the screen or under a system bar. A text's card is the nearest view
+    /// around it with a ground of its own, else the window; in a list, the cell or a view with a ground within it. A
+    /// text in a list stays within the list across the way in which it scrolls; along it, rows scroll out of the list,
+    /// off the screen and under the bars.
     std::vector<std::string> textFaults() {
         std::vector<std::string> faults;
         const Device& device = shell().device();
         const Rect screen{0, 0, device.screenWidth(NARROWEST.width), device.screenHeight(NARROWEST.height)};
         const Rect clearOfBars{0, device.statusBarHeight, screen.width,
                                screen.height - device.statusBarHeight - device.homeIndicatorHeight};
+        /// Where the lists around the node in hand show it, if any is around it.
+        std::optional<Rect> shown;
         const std::function<void(Node&, Point, const Rect&)> visit = [&](Node& node, Point origin, const Rect& card) {
-            if (!node.isShown() || node.style().opacity <= 0 || node.scrollable()) return;
+            if (!node.isShown() || node.style().opacity <= 0) return;
             const Rect frame = node.frame().moved(origin);
             if (const auto* label = dynamic_cast<const LabelNode*>(&node);
                 label && label->textLayout() && !label->text().empty() && !frame.empty()) {
                 const std::string name = "the text \"" + shortened(label->text()) + "\"";
                 if (!contains(card, frame)) faults.push_back(name + " runs out of its card");
+                if (shown) {
+                    if (!contains(*shown, frame)) faults.push_back(name + " runs out of its list");
+                    return;
+                }
                 if (!contains(screen, frame)) faults.push_back(name + " runs off the screen");
                 if (!contains(clearOfBars, frame) && frame.intersected(screen).height > 0 &&
                     (frame.y < clearOfBars.y - TOLERANCE || frame.bottom() > clearOfBars.bottom() + TOLERANCE))
                     faults.push_back(name + " runs under a system bar");
+                return;
+            }
+            if (Scrollable* list = node.scrollable()) {
+                // Each of its children is a cell, the card of what it holds.
+                const std::optional<Rect> around = std::exchange(shown, shownOf(*list, frame, shown.value_or(screen)));
+                for (const auto& cell : node.children()) {
+                    visit(*cell, frame.origin(), cell->frame().moved(frame.origin()));
+                }
+                shown = around;
                 return;
             }
             const Rect inner = node.style().background.alpha > 0 ? frame : card;
