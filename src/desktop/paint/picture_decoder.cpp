@@ -299,6 +299,9 @@ struct PngReading {
     PngSource source;
     QImage image;
     std::vector<png_bytep> rows;
+    /// For a picture read scaled: the row at hand, and the sums of the rows that go into one of the picture's.
+    std::vector<png_byte> row;
+    std::vector<quint64> sums;
     /// Whether Qt's reader, whose results pictures keep, would give the picture an alpha channel.
     bool hasAlpha = false;
     QColorSpace colourSpace;
@@ -342,6 +345,63 @@ QColorSpace pngColourSpace(png_structp png, png_infop info) {
         if (space.isValid()) return space;
     }
     return {QColorSpace::Primaries::SRgb, static_cast<float>(1 / gamma)};
+}
+
+/// Reads the rows one at a time into the image, which is smaller, each of its pixels the mean of the part of the file's
+/// that it covers, as Qt's reader scales such a picture: the rows first, then along each row, and each mean rounded
+/// down. Only a row and the sums of one are held beside the image.
+void readScaledPng(PngReading& reading, QSize size) {
+    png_structp png = reading.png;
+    QImage& image = reading.image;
+    constexpr quint64 CHANNELS = 4;
+    const auto inWidth = static_cast<quint64>(size.width());
+    const auto inHeight = static_cast<quint64>(size.height());
+    const auto outWidth = static_cast<quint64>(image.width());
+    const auto outHeight = static_cast<quint64>(image.height());
+    reading.row.resize(png_get_rowbytes(png, reading.info));
+    reading.sums.resize(inWidth * CHANNELS);
+    // Each row of the file counts as many parts as the image has rows, and each of the image's takes as many as the
+    // file has; so along a row.
+    quint64 rowLeft = 0;
+    for (quint64 y = 0; y < outHeight; ++y) {
+        std::fill(reading.sums.begin(), reading.sums.end(), 0);
+        for (quint64 wanted = inHeight; wanted > 0;) {
+            if (rowLeft == 0) {
+                png_read_row(png, reading.row.data(), nullptr);
+                rowLeft = outHeight;
+            }
+            const quint64 taken = std::min(rowLeft, wanted);
+            for (quint64 at = 0; at < reading.sums.size(); ++at) {
+                reading.sums[at] += taken * reading.row[at];
+            }
+            rowLeft -= taken;
+            wanted -= taken;
+        }
+        for (quint64& sum : reading.sums) {
+            sum /= inHeight;
+        }
+        uchar* out = image.scanLine(static_cast<int>(y));
+        quint64 pixel = 0;
+        quint64 pixelLeft = outWidth;
+        for (quint64 x = 0; x < outWidth; ++x) {
+            quint64 sum[CHANNELS] = {};
+            for (quint64 wanted = inWidth; wanted > 0;) {
+                if (pixelLeft == 0) {
+                    ++pixel;
+                    pixelLeft = outWidth;
+                }
+                const quint64 taken = std::min(pixelLeft, wanted);
+                for (quint64 channel = 0; channel < CHANNELS; ++channel) {
+                    sum[channel] += taken * reading.sums[pixel * CHANNELS + channel];
+                }
+                pixelLeft -= taken;
+                wanted -= taken;
+            }
+            for (quint64 channel = 0; channel < CHANNELS; ++channel) {
+                out[x * CHANNELS + channel] = static_cast<uchar>(sum[channel] / inWidth);
+            }
+        }
+    }
 }
 
 bool readPng(PngReading& reading, Colour colour, const std::function<bool(QSize, int)>& admits) {
@@ -402,8 +462,22 @@ bool readPng(PngReading& reading, Colour colour, const std::function<bool(QSize,
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
-    reading.image = QImage(size, format);
-    if (reading.image.isNull() || png_get_rowbytes(png, info) > std::size_t(reading.image.bytesPerLine())) return false;
+    // A picture of colour, or grey and alpha, of 8 bits to a channel is scaled as its rows are read, where Qt's reader
+    // did so; the rest, and the passes of an interlaced one, need it whole.
+    const bool isScaledInRows = colour == Colour::Kept && bitDepth == 8 && interlace == PNG_INTERLACE_NONE &&
+                                (colourType == PNG_COLOR_TYPE_RGB || colourType == PNG_COLOR_TYPE_RGB_ALPHA ||
+                                 colourType == PNG_COLOR_TYPE_GRAY_ALPHA) &&
+                                scaledSize(size) != size;
+    reading.image = QImage(isScaledInRows ? scaledSize(size) : size, format);
+    if (reading.image.isNull()) return false;
+    const std::size_t rowBytes = png_get_rowbytes(png, info);
+    if (isScaledInRows) {
+        if (rowBytes != std::size_t{width} * 4) return false;
+        readScaledPng(reading, size);
+        png_read_end(png, nullptr);
+        return true;
+    }
+    if (rowBytes > std::size_t(reading.image.bytesPerLine())) return false;
     reading.rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) {
         reading.rows[y] = reading.image.scanLine(static_cast<int>(y));

@@ -116,6 +116,23 @@ QByteArray bigEndian(std::initializer_list<quint32> words) {
     return bytes;
 }
 
+/// A PNG of grey and alpha, which Qt does not write, with those colours.
+QByteArray greyAndAlphaPng(QSize size) {
+    QByteArray rows;
+    for (int y = 0; y < size.height(); ++y) {
+        rows += '\0';
+        for (int x = 0; x < size.width(); ++x) {
+            rows += static_cast<char>(x * y % 256);
+            rows += static_cast<char>((x + 3 * y) % 256);
+        }
+    }
+    const QByteArray header =
+        bigEndian({quint32(size.width()), quint32(size.height())}) + QByteArray("\x08\x04\0\0\0", 5);
+    // Less the length that Qt puts before the zlib stream.
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", qCompress(rows).mid(4)) +
+           pngChunk("IEND", {});
+}
+
 /// The sample server's pictures and crafted ones of every kind that the decoders read themselves.
 std::vector<std::pair<std::string, QByteArray>> realPictures() {
     std::vector<std::pair<std::string, QByteArray>> pictures;
@@ -166,6 +183,10 @@ std::vector<std::pair<std::string, QByteArray>> realPictures() {
     pictures.emplace_back("png profile", encoded(profiled, "png"));
     pictures.emplace_back("png texts", crafted::pngWith(crafted::compressedTexts(3, 1)));
     pictures.emplace_back("scaled png", encoded(gradient({2100, 60}, QImage::Format_ARGB32), "png"));
+    pictures.emplace_back("scaled opaque png", encoded(gradient({61, 2300}, QImage::Format_RGB32), "png"));
+    pictures.emplace_back("scaled keyed png", pngWithChunks(encoded(gradient({2100, 60}, QImage::Format_RGB32), "png"),
+                                                            pngChunk("tRNS", QByteArray("\0\0\0\x40\0\x80", 6))));
+    pictures.emplace_back("scaled grey and alpha png", greyAndAlphaPng({2100, 60}));
     pictures.emplace_back("scaled deep png", encoded(gradient({2100, 60}, QImage::Format_RGBA64), "png"));
     pictures.emplace_back("webp", encoded(gradient({40, 30}, QImage::Format_ARGB32), "webp"));
     return pictures;
@@ -187,22 +208,25 @@ int mostDifference(const QImage& one, const QImage& other) {
 
 TEST(PictureDecoderTest, DecodesRealPicturesAsQtsReaderDoes) {
     for (const auto& [name, bytes] : realPictures()) {
-        QImage expected = readByQt(bytes);
-        if (name == "scaled png") {
-            // Qt's reader scales a PNG of 8 bits to a channel as it reads its rows, by a box filter of its own, where
-            // the decoder scales it as any other picture.
-            EXPECT_LE(mostDifference(decodePicture(bytes), expected), 64);
-            expected = QImage::fromData(bytes)
-                           .scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        }
+        const QImage expected = readByQt(bytes);
         const QImage decoded = decodePicture(bytes);
         ASSERT_FALSE(expected.isNull()) << name;
         EXPECT_EQ(decoded.format(), expected.format()) << name;
         EXPECT_EQ(decoded.size(), expected.size()) << name;
-        EXPECT_TRUE(decoded == expected) << name;
+        EXPECT_TRUE(decoded == expected) << name << ": differs by up to " << mostDifference(decoded, expected);
         EXPECT_EQ(decoded.colorSpace(), expected.colorSpace()) << name;
     }
+}
+
+TEST(PictureDecoderTest, HoldsOnlyTheScaledPictureOfAWidePng) {
+    QImage image(4000, 3000, QImage::Format_ARGB32);
+    image.fill(qRgba(40, 80, 120, 200));
+    const QByteArray png = encoded(image, "png");
+    QImage decoded;
+    // Whole, it would take 46 MB, beside the scaled picture's 12 and the copy of that in the pictures' format.
+    EXPECT_LT(peakGrowthInMegabytes([&] { decoded = decodePicture(png); }), 40);
+    ASSERT_EQ(decoded.size(), QSize(2048, 1536));
+    EXPECT_EQ(decoded.pixel(2047, 1535), qPremultiply(qRgba(40, 80, 120, 200)));
 }
 
 TEST(PictureDecoderTest, TurnsAJpegUprightAsItsExifSays) {
