@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
+#include <QList>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -347,6 +348,34 @@ QColorSpace pngColourSpace(png_structp png, png_infop info) {
     return {QColorSpace::Primaries::SRgb, static_cast<float>(1 / gamma)};
 }
 
+/// The colours of a palette, or of grey, by index, as Qt's reader gave them; a damaged file's indices beyond the
+/// palette take its first colour.
+QList<QRgb> pngColourTable(png_structp png, png_infop info, int colourType, int bitDepth) {
+    png_bytep alphas = nullptr;
+    int alphaCount = 0;
+    png_color_16p key = nullptr;
+    const bool hasTransparency = png_get_tRNS(png, info, &alphas, &alphaCount, &key) != 0;
+    QList<QRgb> colours;
+    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_colorp palette = nullptr;
+        int count = 0;
+        png_get_PLTE(png, info, &palette, &count);
+        for (int index = 0; index < count; ++index) {
+            const int alpha = hasTransparency && alphas && index < alphaCount ? alphas[index] : 255;
+            colours += qRgba(palette[index].red, palette[index].green, palette[index].blue, alpha);
+        }
+        if (!colours.isEmpty()) colours.resize(1 << bitDepth, colours.first());
+        return colours;
+    }
+    const int greys = 1 << bitDepth;
+    for (int index = 0; index < greys; ++index) {
+        const int grey = index * 255 / (greys - 1);
+        colours += qRgb(grey, grey, grey);
+    }
+    if (hasTransparency && key && key->gray < greys) colours[key->gray] = 0;
+    return colours;
+}
+
 /// Reads the rows one at a time into the image, which is smaller, each of its pixels the mean of the part of the file's
 /// that it covers, as Qt's reader scales such a picture: the rows first, then along each row, and each mean rounded
 /// down. Only a row and the sums of one are held beside the image.
@@ -435,9 +464,16 @@ bool readPng(PngReading& reading, Colour colour, const std::function<bool(QSize,
     const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     const bool isColour = (colourType & PNG_COLOR_MASK_COLOR) != 0;
     const bool hasAlphaInData = (colourType & PNG_COLOR_MASK_ALPHA) || hasTransparency;
+    // Qt's reader kept a palette, and grey of fewer bits or with a transparent one, as indices, and scaled them from
+    // those, which comes out differently.
+    const bool isIndexed = colour == Colour::Kept && scaledSize(size) != size &&
+                           (colourType == PNG_COLOR_TYPE_PALETTE ||
+                            (colourType == PNG_COLOR_TYPE_GRAY && bitDepth <= 8 && (bitDepth < 8 || hasTransparency)));
     QImage::Format format = QImage::Format_RGB32;
-    png_set_expand(png);
-    if (bitDepth == 16) {
+    if (isIndexed) {
+        png_set_packing(png);
+        format = QImage::Format_Indexed8;
+    } else if (png_set_expand(png); bitDepth == 16) {
         if (!isColour && !hasAlphaInData) {
             format = QImage::Format_Grayscale16;
         } else {
@@ -470,6 +506,7 @@ bool readPng(PngReading& reading, Colour colour, const std::function<bool(QSize,
                                 scaledSize(size) != size;
     reading.image = QImage(isScaledInRows ? scaledSize(size) : size, format);
     if (reading.image.isNull()) return false;
+    if (isIndexed) reading.image.setColorTable(pngColourTable(png, info, colourType, bitDepth));
     const std::size_t rowBytes = png_get_rowbytes(png, info);
     if (isScaledInRows) {
         if (rowBytes != std::size_t{width} * 4) return false;

@@ -187,6 +187,14 @@ std::vector<std::pair<std::string, QByteArray>> realPictures() {
     pictures.emplace_back("scaled keyed png", pngWithChunks(encoded(gradient({2100, 60}, QImage::Format_RGB32), "png"),
                                                             pngChunk("tRNS", QByteArray("\0\0\0\x40\0\x80", 6))));
     pictures.emplace_back("scaled grey and alpha png", greyAndAlphaPng({2100, 60}));
+    QImage wide = gradient({2100, 60}, QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
+    pictures.emplace_back("scaled palette png", encoded(wide, "png"));
+    wide.setColor(7, qRgba(10, 200, 30, 90));
+    pictures.emplace_back("scaled palette and alpha png", encoded(wide, "png"));
+    pictures.emplace_back("scaled two-colour png", encoded(wide.convertToFormat(QImage::Format_Mono), "png"));
+    pictures.emplace_back("scaled keyed grey png",
+                          pngWithChunks(encoded(gradient({2100, 60}, QImage::Format_Grayscale8), "png"),
+                                        pngChunk("tRNS", QByteArray("\0\x20", 2))));
     pictures.emplace_back("scaled deep png", encoded(gradient({2100, 60}, QImage::Format_RGBA64), "png"));
     pictures.emplace_back("webp", encoded(gradient({40, 30}, QImage::Format_ARGB32), "webp"));
     return pictures;
