@@ -4,6 +4,7 @@
 #include <QColorSpace>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include "desktop/paint/crafted_jpegs.h"
 #include "desktop/paint/crafted_pngs.h"
@@ -133,6 +135,47 @@ QByteArray greyAndAlphaPng(QSize size) {
            pngChunk("IEND", {});
 }
 
+/// A grey PNG in colour whose image data runs on after its rows with that many times 16 MiB of zeros, in a thousandth
+/// of those bytes: one block of deflated zeros, which means the same wherever it comes after zeros, again and again.
+QByteArray pngRunningOn(QSize size, int times) {
+    QByteArray rows;
+    for (int y = 0; y < size.height(); ++y) {
+        rows += '\0' + QByteArray(size.width() * 3, '\x80');
+    }
+    const QByteArray zeros(16 << 20, '\0');
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const auto deflated = [&](const QByteArray& in, int flush) {
+        QByteArray out;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        stream.avail_in = static_cast<uInt>(in.size());
+        do {
+            std::array<char, 1 << 16> buffer{};
+            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            stream.avail_out = static_cast<uInt>(buffer.size());
+            deflate(&stream, flush);
+            out.append(buffer.data(), static_cast<qsizetype>(buffer.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+        return out;
+    };
+    QByteArray data = deflated(rows, Z_NO_FLUSH);
+    data += deflated(zeros, Z_SYNC_FLUSH);
+    const QByteArray block = deflated(zeros, Z_SYNC_FLUSH);
+    deflateEnd(&stream);
+    const auto zerosCheck = adler32(1, reinterpret_cast<const Bytef*>(zeros.constData()), uInt(zeros.size()));
+    auto check = adler32(1, reinterpret_cast<const Bytef*>(rows.constData()), uInt(rows.size()));
+    check = adler32_combine(check, zerosCheck, zeros.size());
+    for (int time = 0; time < times; ++time) {
+        data += block;
+        check = adler32_combine(check, zerosCheck, zeros.size());
+    }
+    // A last block that is empty, and the check of all.
+    data += QByteArray("\x03\0", 2) + bigEndian({static_cast<quint32>(check)});
+    const QByteArray header =
+        bigEndian({quint32(size.width()), quint32(size.height())}) + QByteArray("\x08\x02\0\0\0", 5);
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", data) + pngChunk("IEND", {});
+}
+
 /// The sample server's pictures and crafted ones of every kind that the decoders read themselves.
 std::vector<std::pair<std::string, QByteArray>> realPictures() {
     std::vector<std::pair<std::string, QByteArray>> pictures;
@@ -235,6 +278,21 @@ TEST(PictureDecoderTest, HoldsOnlyTheScaledPictureOfAWidePng) {
     EXPECT_LT(peakGrowthInMegabytes([&] { decoded = decodePicture(png); }), 40);
     ASSERT_EQ(decoded.size(), QSize(2048, 1536));
     EXPECT_EQ(decoded.pixel(2047, 1535), qPremultiply(qRgba(40, 80, 120, 200)));
+}
+
+TEST(PictureDecoderTest, InflatesLittleOfTheImageDataBeyondAPngsRows) {
+    // The decoder would inflate all of it only to find it too much, as Qt's reader did: 1 GiB, for seconds. A wide
+    // one is scaled as its rows are read, the last of them too.
+    for (const QSize size : {QSize(16, 16), QSize(2100, 16)}) {
+        const QByteArray png = pngRunningOn(size, 63);
+        const auto start = Clock::now();
+        const QImage decoded = decodePicture(png);
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300)) << size.width();
+        const QImage expected = readByQt(pngRunningOn(size, 0));
+        EXPECT_EQ(expected.pixel(0, expected.height() - 1), qRgb(128, 128, 128));
+        EXPECT_TRUE(decoded == expected) << size.width();
+    }
+    EXPECT_EQ(decodePngBitmap(pngRunningOn({16, 16}, 63), [](QSize, int) { return true; }).size(), QSize(16, 16));
 }
 
 TEST(PictureDecoderTest, TurnsAJpegUprightAsItsExifSays) {
