@@ -3,12 +3,14 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
+#include <QList>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 // After <cstdio>, which it needs.
@@ -26,6 +28,9 @@ constexpr std::size_t PNG_FRAMING = 12;
 constexpr png_alloc_size_t MOST_PNG_CHUNK_BYTES = 8'000'000;
 /// The ancillary chunks that the PNG decoder may keep. It keeps only a few kinds, and each at most once.
 constexpr png_uint_32 MOST_PNG_KEPT_CHUNKS = 32;
+/// How much of the image data the PNG decoder may read beyond what its last row takes. It inflates all of it to find
+/// that it is too much, at up to a thousand times its size; a real file has a few bytes there.
+constexpr std::size_t MOST_PNG_DATA_AFTER_PIXELS = 16 << 10;
 /// As many pixels to a side as the PNG decoder takes by default; the pixels together are bounded apart.
 constexpr png_uint_32 MOST_PNG_SIDE = 1'000'000;
 /// What the JPEG decoder may hold at once: a picture of the most pixels, in four channels of coefficients of two
@@ -269,6 +274,13 @@ struct PngSource {
     std::size_t size = 0;
     std::size_t at = 0;
     std::size_t nextChunk = PNG_SIGNATURE.size();
+    bool isInImageData = false;
+    /// From the header, once it is read.
+    png_uint_32 height = 0;
+    bool isInterlaced = false;
+    std::size_t imageDataLeft = MOST_PNG_DATA_AFTER_PIXELS;
+    /// Whether the reading stopped in image data beyond the pixels, which it then has whole.
+    bool isCutShort = false;
 };
 
 void readPng(png_structp png, png_bytep out, std::size_t count) {
@@ -279,7 +291,19 @@ void readPng(png_structp png, png_bytep out, std::size_t count) {
         if (left < PNG_FRAMING) png_error(png, "a chunk runs past the end");
         const png_uint_32 length = png_get_uint_32(source.bytes + source.nextChunk);
         if (length > left - PNG_FRAMING) png_error(png, "a chunk runs past the end");
+        source.isInImageData = std::memcmp(source.bytes + source.nextChunk + 4, "IDAT", 4) == 0;
         source.nextChunk += PNG_FRAMING + length;
+    }
+    // The decoder has read every row once it is past the last, or past the last pass of an interlaced picture.
+    const bool arePixelsRead =
+        source.height > 0 && (source.isInterlaced ? png_get_current_pass_number(png) >= 7
+                                                  : png_get_current_row_number(png) >= source.height);
+    if (arePixelsRead && source.isInImageData) {
+        if (count > source.imageDataLeft) {
+            source.isCutShort = true;
+            png_error(png, "the image data runs on");
+        }
+        source.imageDataLeft -= count;
     }
     std::memcpy(out, source.bytes + source.at, count);
     source.at += count;
@@ -293,12 +317,89 @@ void ignorePngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
 enum class Colour { Kept, LeftOut };
 
+/// Scales rows of four channels of 8 bits into a smaller image as they come, each of its pixels the mean of the part of
+/// the rows that it covers, as Qt's reader scales such a picture: down the rows first, then along each row, and each
+/// mean rounded down. Only the sums of one row are held beside the image.
+class RowScaler {
+public:
+    RowScaler(QImage& image, QSize size)
+        : image_(image),
+          inWidth_(static_cast<quint64>(size.width())),
+          inHeight_(static_cast<quint64>(size.height())),
+          sums_(inWidth_ * CHANNELS),
+          wanted_(inHeight_) {}
+
+    quint64 rowsTaken() const { return rowsTaken_; }
+
+    void take(const png_byte* row) {
+        // Each row taken counts as many parts as the image has rows, and each of the image's takes as many as there
+        // are rows to take; so along a row.
+        const auto outHeight = static_cast<quint64>(image_.height());
+        for (quint64 left = outHeight; left > 0;) {
+            const quint64 taken = std::min(left, wanted_);
+            for (quint64 at = 0; at < sums_.size(); ++at) {
+                sums_[at] += taken * row[at];
+            }
+            left -= taken;
+            wanted_ -= taken;
+            if (wanted_ == 0 && madeRows_ < outHeight) makeRow();
+        }
+        ++rowsTaken_;
+    }
+
+private:
+    static constexpr quint64 CHANNELS = 4;
+
+    void makeRow() {
+        for (quint64& sum : sums_) {
+            sum /= inHeight_;
+        }
+        const auto outWidth = static_cast<quint64>(image_.width());
+        uchar* out = image_.scanLine(static_cast<int>(madeRows_));
+        quint64 pixel = 0;
+        quint64 pixelLeft = outWidth;
+        for (quint64 x = 0; x < outWidth; ++x) {
+            quint64 sum[CHANNELS] = {};
+            for (quint64 wanted = inWidth_; wanted > 0;) {
+                if (pixelLeft == 0) {
+                    ++pixel;
+                    pixelLeft = outWidth;
+                }
+                const quint64 taken = std::min(pixelLeft, wanted);
+                for (quint64 channel = 0; channel < CHANNELS; ++channel) {
+                    sum[channel] += taken * sums_[pixel * CHANNELS + channel];
+                }
+                pixelLeft -= taken;
+                wanted -= taken;
+            }
+            for (quint64 channel = 0; channel < CHANNELS; ++channel) {
+                out[x * CHANNELS + channel] = static_cast<uchar>(sum[channel] / inWidth_);
+            }
+        }
+        std::fill(sums_.begin(), sums_.end(), 0);
+        wanted_ = inHeight_;
+        ++madeRows_;
+    }
+
+    QImage& image_;
+    quint64 inWidth_;
+    quint64 inHeight_;
+    std::vector<quint64> sums_;
+    /// The parts that the image's row at hand still takes.
+    quint64 wanted_;
+    quint64 madeRows_ = 0;
+    quint64 rowsTaken_ = 0;
+};
+
 struct PngReading {
     png_structp png = nullptr;
     png_infop info = nullptr;
     PngSource source;
     QImage image;
     std::vector<png_bytep> rows;
+    /// For a picture scaled as it is read: the row at hand, and where it goes.
+    std::vector<png_byte> row;
+    std::optional<RowScaler> scaler;
     /// Whether Qt's reader, whose results pictures keep, would give the picture an alpha channel.
     bool hasAlpha = false;
     QColorSpace colourSpace;
@@ -344,10 +445,45 @@ QColorSpace pngColourSpace(png_structp png, png_infop info) {
     return {QColorSpace::Primaries::SRgb, static_cast<float>(1 / gamma)};
 }
 
+/// The colours of a palette, or of grey, by index, as Qt's reader gave them; a damaged file's indices beyond the
+/// palette take its first colour.
+QList<QRgb> pngColourTable(png_structp png, png_infop info, int colourType, int bitDepth) {
+    png_bytep alphas = nullptr;
+    int alphaCount = 0;
+    png_color_16p key = nullptr;
+    const bool hasTransparency = png_get_tRNS(png, info, &alphas, &alphaCount, &key) != 0;
+    QList<QRgb> colours;
+    if (colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_colorp palette = nullptr;
+        int count = 0;
+        png_get_PLTE(png, info, &palette, &count);
+        for (int index = 0; index < count; ++index) {
+            const int alpha = hasTransparency && alphas && index < alphaCount ? alphas[index] : 255;
+            colours += qRgba(palette[index].red, palette[index].green, palette[index].blue, alpha);
+        }
+        if (!colours.isEmpty()) colours.resize(1 << bitDepth, colours.first());
+        return colours;
+    }
+    const int greys = 1 << bitDepth;
+    for (int index = 0; index < greys; ++index) {
+        const int grey = index * 255 / (greys - 1);
+        colours += qRgb(grey, grey, grey);
+    }
+    if (hasTransparency && key && key->gray < greys) colours[key->gray] = 0;
+    return colours;
+}
+
 bool readPng(PngReading& reading, Colour colour, const std::function<bool(QSize, int)>& admits) {
     png_structp png = reading.png;
     png_infop info = reading.info;
-    if (setjmp(png_jmpbuf(png))) return false;
+    if (setjmp(png_jmpbuf(png))) {
+        // Stopped in image data beyond the pixels, which are then whole; the last row may wait to be scaled.
+        if (!reading.source.isCutShort) return false;
+        if (reading.scaler && reading.scaler->rowsTaken() < reading.source.height) {
+            reading.scaler->take(reading.row.data());
+        }
+        return true;
+    }
     png_set_read_fn(png, &reading.source, readPng);
     png_set_user_limits(png, MOST_PNG_SIDE, MOST_PNG_SIDE);
     png_set_chunk_cache_max(png, MOST_PNG_KEPT_CHUNKS);
@@ -369,15 +505,24 @@ bool readPng(PngReading& reading, Colour colour, const std::function<bool(QSize,
     png_get_IHDR(png, info, &width, &height, &bitDepth, &colourType, &interlace, nullptr, nullptr);
     const QSize size(static_cast<int>(width), static_cast<int>(height));
     if (!isWithinPixels(width, height) || !admits(size, bitDepth)) return false;
+    reading.source.height = height;
+    reading.source.isInterlaced = interlace != PNG_INTERLACE_NONE;
     reading.hasAlpha = isTranslucent(png, info, colourType, bitDepth);
     if (colour == Colour::Kept) reading.colourSpace = pngColourSpace(png, info);
 
     const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
     const bool isColour = (colourType & PNG_COLOR_MASK_COLOR) != 0;
     const bool hasAlphaInData = (colourType & PNG_COLOR_MASK_ALPHA) || hasTransparency;
+    // Qt's reader kept a palette, and grey of fewer bits or with a transparent one, as indices, and scaled them from
+    // those, which comes out differently.
+    const bool isIndexed = colour == Colour::Kept && scaledSize(size) != size &&
+                           (colourType == PNG_COLOR_TYPE_PALETTE ||
+                            (colourType == PNG_COLOR_TYPE_GRAY && bitDepth <= 8 && (bitDepth < 8 || hasTransparency)));
     QImage::Format format = QImage::Format_RGB32;
-    png_set_expand(png);
-    if (bitDepth == 16) {
+    if (isIndexed) {
+        png_set_packing(png);
+        format = QImage::Format_Indexed8;
+    } else if (png_set_expand(png); bitDepth == 16) {
         if (!isColour && !hasAlphaInData) {
             format = QImage::Format_Grayscale16;
         } else {
@@ -402,8 +547,28 @@ bool readPng(PngReading& reading, Colour colour, const std::function<bool(QSize,
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
-    reading.image = QImage(size, format);
-    if (reading.image.isNull() || png_get_rowbytes(png, info) > std::size_t(reading.image.bytesPerLine())) return false;
+    // A picture of colour, or grey and alpha, of 8 bits to a channel is scaled as its rows are read, where Qt's reader
+    // did so; the rest, and the passes of an interlaced one, need it whole.
+    const bool isScaledInRows = colour == Colour::Kept && bitDepth == 8 && interlace == PNG_INTERLACE_NONE &&
+                                (colourType == PNG_COLOR_TYPE_RGB || colourType == PNG_COLOR_TYPE_RGB_ALPHA ||
+                                 colourType == PNG_COLOR_TYPE_GRAY_ALPHA) &&
+                                scaledSize(size) != size;
+    reading.image = QImage(isScaledInRows ? scaledSize(size) : size, format);
+    if (reading.image.isNull()) return false;
+    if (isIndexed) reading.image.setColorTable(pngColourTable(png, info, colourType, bitDepth));
+    const std::size_t rowBytes = png_get_rowbytes(png, info);
+    if (isScaledInRows) {
+        if (rowBytes != std::size_t{width} * 4) return false;
+        reading.row.resize(rowBytes);
+        reading.scaler.emplace(reading.image, size);
+        for (png_uint_32 y = 0; y < height; ++y) {
+            png_read_row(png, reading.row.data(), nullptr);
+            reading.scaler->take(reading.row.data());
+        }
+        png_read_end(png, nullptr);
+        return true;
+    }
+    if (rowBytes > std::size_t(reading.image.bytesPerLine())) return false;
     reading.rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) {
         reading.rows[y] = reading.image.scanLine(static_cast<int>(y));

@@ -4,6 +4,7 @@
 #include <QColorSpace>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <jpeglib.h>
+#include <zlib.h>
 
 #include "desktop/paint/crafted_jpegs.h"
 #include "desktop/paint/crafted_pngs.h"
@@ -117,6 +119,64 @@ QByteArray bigEndian(std::initializer_list<quint32> words) {
     return bytes;
 }
 
+/// A PNG of grey and alpha, which Qt does not write, with those colours.
+QByteArray greyAndAlphaPng(QSize size) {
+    QByteArray rows;
+    for (int y = 0; y < size.height(); ++y) {
+        rows += '\0';
+        for (int x = 0; x < size.width(); ++x) {
+            rows += static_cast<char>(x * y % 256);
+            rows += static_cast<char>((x + 3 * y) % 256);
+        }
+    }
+    const QByteArray header =
+        bigEndian({quint32(size.width()), quint32(size.height())}) + QByteArray("\x08\x04\0\0\0", 5);
+    // Less the length that Qt puts before the zlib stream.
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", qCompress(rows).mid(4)) +
+           pngChunk("IEND", {});
+}
+
+/// A grey PNG in colour whose image data runs on after its rows with that many times 16 MiB of zeros, in a thousandth
+/// of those bytes: one block of deflated zeros, which means the same wherever it comes after zeros, again and again.
+QByteArray pngRunningOn(QSize size, int times) {
+    QByteArray rows;
+    for (int y = 0; y < size.height(); ++y) {
+        rows += '\0' + QByteArray(size.width() * 3, '\x80');
+    }
+    const QByteArray zeros(16 << 20, '\0');
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const auto deflated = [&](const QByteArray& in, int flush) {
+        QByteArray out;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        stream.avail_in = static_cast<uInt>(in.size());
+        do {
+            std::array<char, 1 << 16> buffer{};
+            stream.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            stream.avail_out = static_cast<uInt>(buffer.size());
+            deflate(&stream, flush);
+            out.append(buffer.data(), static_cast<qsizetype>(buffer.size() - stream.avail_out));
+        } while (stream.avail_out == 0);
+        return out;
+    };
+    QByteArray data = deflated(rows, Z_NO_FLUSH);
+    data += deflated(zeros, Z_SYNC_FLUSH);
+    const QByteArray block = deflated(zeros, Z_SYNC_FLUSH);
+    deflateEnd(&stream);
+    const auto zerosCheck = adler32(1, reinterpret_cast<const Bytef*>(zeros.constData()), uInt(zeros.size()));
+    auto check = adler32(1, reinterpret_cast<const Bytef*>(rows.constData()), uInt(rows.size()));
+    check = adler32_combine(check, zerosCheck, zeros.size());
+    for (int time = 0; time < times; ++time) {
+        data += block;
+        check = adler32_combine(check, zerosCheck, zeros.size());
+    }
+    // A last block that is empty, and the check of all.
+    data += QByteArray("\x03\0", 2) + bigEndian({static_cast<quint32>(check)});
+    const QByteArray header =
+        bigEndian({quint32(size.width()), quint32(size.height())}) + QByteArray("\x08\x02\0\0\0", 5);
+    return "\x89PNG\r\n\x1a\n" + pngChunk("IHDR", header) + pngChunk("IDAT", data) + pngChunk("IEND", {});
+}
+
 /// The sample server's pictures and crafted ones of every kind that the decoders read themselves.
 std::vector<std::pair<std::string, QByteArray>> realPictures() {
     std::vector<std::pair<std::string, QByteArray>> pictures;
@@ -167,6 +227,18 @@ std::vector<std::pair<std::string, QByteArray>> realPictures() {
     pictures.emplace_back("png profile", encoded(profiled, "png"));
     pictures.emplace_back("png texts", crafted::pngWith(crafted::compressedTexts(3, 1)));
     pictures.emplace_back("scaled png", encoded(gradient({2100, 60}, QImage::Format_ARGB32), "png"));
+    pictures.emplace_back("scaled opaque png", encoded(gradient({61, 2300}, QImage::Format_RGB32), "png"));
+    pictures.emplace_back("scaled keyed png", pngWithChunks(encoded(gradient({2100, 60}, QImage::Format_RGB32), "png"),
+                                                            pngChunk("tRNS", QByteArray("\0\0\0\x40\0\x80", 6))));
+    pictures.emplace_back("scaled grey and alpha png", greyAndAlphaPng({2100, 60}));
+    QImage wide = gradient({2100, 60}, QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8);
+    pictures.emplace_back("scaled palette png", encoded(wide, "png"));
+    wide.setColor(7, qRgba(10, 200, 30, 90));
+    pictures.emplace_back("scaled palette and alpha png", encoded(wide, "png"));
+    pictures.emplace_back("scaled two-colour png", encoded(wide.convertToFormat(QImage::Format_Mono), "png"));
+    pictures.emplace_back("scaled keyed grey png",
+                          pngWithChunks(encoded(gradient({2100, 60}, QImage::Format_Grayscale8), "png"),
+                                        pngChunk("tRNS", QByteArray("\0\x20", 2))));
     pictures.emplace_back("scaled deep png", encoded(gradient({2100, 60}, QImage::Format_RGBA64), "png"));
     pictures.emplace_back("webp", encoded(gradient({40, 30}, QImage::Format_ARGB32), "webp"));
     return pictures;
@@ -188,22 +260,40 @@ int mostDifference(const QImage& one, const QImage& other) {
 
 TEST(PictureDecoderTest, DecodesRealPicturesAsQtsReaderDoes) {
     for (const auto& [name, bytes] : realPictures()) {
-        QImage expected = readByQt(bytes);
-        if (name == "scaled png") {
-            // Qt's reader scales a PNG of 8 bits to a channel as it reads its rows, by a box filter of its own, where
-            // the decoder scales it as any other picture.
-            EXPECT_LE(mostDifference(decodePicture(bytes), expected), 64);
-            expected = QImage::fromData(bytes)
-                           .scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        }
+        const QImage expected = readByQt(bytes);
         const QImage decoded = decodePicture(bytes);
         ASSERT_FALSE(expected.isNull()) << name;
         EXPECT_EQ(decoded.format(), expected.format()) << name;
         EXPECT_EQ(decoded.size(), expected.size()) << name;
-        EXPECT_TRUE(decoded == expected) << name;
+        EXPECT_TRUE(decoded == expected) << name << ": differs by up to " << mostDifference(decoded, expected);
         EXPECT_EQ(decoded.colorSpace(), expected.colorSpace()) << name;
     }
+}
+
+TEST(PictureDecoderTest, HoldsOnlyTheScaledPictureOfAWidePng) {
+    QImage image(4000, 3000, QImage::Format_ARGB32);
+    image.fill(qRgba(40, 80, 120, 200));
+    const QByteArray png = encoded(image, "png");
+    QImage decoded;
+    // Whole, it would take 46 MB, beside the scaled picture's 12 and the copy of that in the pictures' format.
+    EXPECT_LT(peakGrowthInMegabytes([&] { decoded = decodePicture(png); }), 40);
+    ASSERT_EQ(decoded.size(), QSize(2048, 1536));
+    EXPECT_EQ(decoded.pixel(2047, 1535), qPremultiply(qRgba(40, 80, 120, 200)));
+}
+
+TEST(PictureDecoderTest, InflatesLittleOfTheImageDataBeyondAPngsRows) {
+    // The decoder would inflate all of it only to find it too much, as Qt's reader did: 1 GiB, for seconds. A wide
+    // one is scaled as its rows are read, the last of them too.
+    for (const QSize size : {QSize(16, 16), QSize(2100, 16)}) {
+        const QByteArray png = pngRunningOn(size, 63);
+        const auto start = Clock::now();
+        const QImage decoded = decodePicture(png);
+        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(300)) << size.width();
+        const QImage expected = readByQt(pngRunningOn(size, 0));
+        EXPECT_EQ(expected.pixel(0, expected.height() - 1), qRgb(128, 128, 128));
+        EXPECT_TRUE(decoded == expected) << size.width();
+    }
+    EXPECT_EQ(decodePngBitmap(pngRunningOn({16, 16}, 63), [](QSize, int) { return true; }).size(), QSize(16, 16));
 }
 
 TEST(PictureDecoderTest, TurnsAJpegUprightAsItsExifSays) {
