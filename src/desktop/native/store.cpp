@@ -23,7 +23,8 @@ void Store::put(std::string_view key, const Value& value) {
     if (values_.get(key) == value) return;
     values_.put(key, value.clone());
     std::string text = toJson(values_);
-    if (text.size() > MAX_BYTES) {
+    // A file that the next start could not read would be set aside whole, the other values with it.
+    if (text.size() > MAX_BYTES || !readsBack(values_)) {
         // The value it replaces goes too: it is no longer the last one put.
         std::cerr << "kovira: the value of \"" << key << "\" is too large for the store " << file_
                   << " and is not kept\n";

@@ -22,7 +22,7 @@ public:
 
     Value get(std::string_view key) const;
     /// Writes the file anew, all or nothing. An absent value removes the key, and so does one that would take the
-    /// store past MAX_BYTES, with a message.
+    /// store past MAX_BYTES or past the values that a JSON text may hold, with a message.
     void put(std::string_view key, const Value& value);
 
 private:

@@ -1,5 +1,6 @@
 #include "host/value/json.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -40,6 +41,20 @@ Json encode(const Value& value) {
         return elements;
     }
     return nullptr;
+}
+
+/// Counts the values as the reader meets them, and stops at the first that it would refuse.
+bool isWithinBounds(const Value& value, std::size_t depth, std::size_t& count) {
+    if (depth > MAX_DEPTH || ++count > MAX_JSON_VALUES) return false;
+    if (const auto map = value.asMap()) {
+        return std::ranges::all_of(*map,
+                                   [&](const auto& entry) { return isWithinBounds(entry.value, depth + 1, count); });
+    }
+    if (const auto array = value.asArray()) {
+        return std::ranges::all_of(*array,
+                                   [&](const Value& element) { return isWithinBounds(element, depth + 1, count); });
+    }
+    return true;
 }
 
 }  // namespace
@@ -117,6 +132,11 @@ private:
 Value parseJson(std::string_view text) {
     JsonReader reader;
     return Json::sax_parse(text.begin(), text.end(), &reader) ? reader.take() : Value();
+}
+
+bool readsBack(const Value& value) {
+    std::size_t count = 0;
+    return isWithinBounds(value, 0, count);
 }
 
 std::optional<Map> parseMap(std::string_view text) {

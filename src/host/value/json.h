@@ -19,6 +19,9 @@ std::string toJson(const Value& value);
 /// Absent when the text is malformed, absurdly deep or holds more than MAX_JSON_VALUES values.
 Value parseJson(std::string_view text);
 
+/// Whether the text of this value reads back: it lies no deeper, and holds no more values, than parseJson takes.
+bool readsBack(const Value& value);
+
 /// Nothing unless the text is a JSON object.
 std::optional<Map> parseMap(std::string_view text);
 

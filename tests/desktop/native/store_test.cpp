@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/native/stand_ins.h"
+#include "host/value/json.h"
 
 namespace kovira::desktop {
 namespace {
@@ -88,18 +89,29 @@ TEST_F(Stores, KeepNothingTooLargeToReadInAnInstant) {
     const std::filesystem::path file = folder / "friends.json";
     const Map small{{"list", Array{"u2"}}};
     const std::string large(Store::MAX_BYTES, '0');
-    {
-        Store store(file);
-        store.put("other", 1);
-        store.put("record", small);
-        testing::internal::CaptureStderr();
-        store.put("record", Map{{"list", large}});
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("too large"));
-        EXPECT_TRUE(store.get("record").isAbsent());
+    // A fraction of the bytes, but more values than a text may hold: the file would not read back.
+    Array many;
+    for (std::size_t value = 0; value < MAX_JSON_VALUES; ++value) {
+        many.add(0);
     }
-    EXPECT_LE(std::filesystem::file_size(file), Store::MAX_BYTES);
-    EXPECT_TRUE(Store(file).get("record").isAbsent());
-    EXPECT_EQ(Store(file).get("other"), Value(1));
+    for (const Value& list : {Value(large), Value(many)}) {
+        SCOPED_TRACE(list.asText() ? "bytes" : "values");
+        std::filesystem::remove(file);
+        {
+            Store store(file);
+            store.put("other", 1);
+            store.put("record", small);
+            testing::internal::CaptureStderr();
+            store.put("record", Map{{"list", list}});
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("too large"));
+            EXPECT_TRUE(store.get("record").isAbsent());
+        }
+        EXPECT_LE(std::filesystem::file_size(file), Store::MAX_BYTES);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(Store(file).get("record").isAbsent());
+        EXPECT_EQ(Store(file).get("other"), Value(1));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
 
     // As an earlier version may have left it.
     std::ofstream(file) << R"({"record":")" << large << R"("})";

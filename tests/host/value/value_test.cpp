@@ -199,6 +199,37 @@ TEST(Json, RefusesATextOfMoreValuesThanTheBound) {
     }
 }
 
+TEST(Json, TellsWhetherAValueReadsBackAsTheReaderJudgesIt) {
+    const auto nested = [](int depth, const Value& inner) {
+        Value value = inner;
+        for (int level = 0; level < depth; ++level) {
+            value = Map{{"a", value}};
+        }
+        return value;
+    };
+    // The list is one of the values.
+    const auto zeros = [](std::size_t count) {
+        Array list;
+        for (std::size_t zero = 1; zero < count; ++zero) {
+            list.add(0);
+        }
+        return list;
+    };
+    const std::pair<Value, bool> cases[] = {
+        {nested(100, 1), true},
+        {nested(100, Array()), true},
+        {nested(101, 1), false},
+        {nested(100, Array{1}), false},
+        {Map{{"list", zeros(MAX_JSON_VALUES - 1)}}, true},
+        {Map{{"list", zeros(MAX_JSON_VALUES)}}, false},
+    };
+    for (int index = 0; const auto& [value, reads] : cases) {
+        SCOPED_TRACE(index++);
+        EXPECT_EQ(readsBack(value), reads);
+        EXPECT_EQ(parseJson(toJson(value)).isAbsent(), !reads);
+    }
+}
+
 TEST(Json, LargeRepliesTakeTimeInProportionToTheirSize) {
     std::string keys = R"({"ec":0,"data":{)";
     std::string rows = R"({"ec":0,"data":{"list":[)";
