@@ -8,6 +8,7 @@
 #include "sample/media.h"
 #include "sample/pictures.h"
 #include "support/page_test.h"
+#include "whole/every_entry.h"
 
 namespace kovira {
 namespace {
@@ -17,16 +18,6 @@ using desktop::Sighting;
 constexpr int RANDOM_STEPS = 24;
 /// Longer than any page's time-out.
 constexpr double ALL_TIMERS_SECONDS = 125;
-
-std::vector<std::string> allEntries() {
-    std::vector<std::string> names;
-    for (const Bundle& bundle : compiledBundles()) {
-        for (const Entry& entry : bundle.entries) {
-            names.push_back(bundle.folder + "/" + entry.module);
-        }
-    }
-    return names;
-}
 
 enum class Damage { Missing, WrongType, Extreme };
 
@@ -218,8 +209,7 @@ TEST_P(EveryEntry, ClosedWhileItsRequestsAreOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EveryEntry, testing::ValuesIn(allEntries()),
-                         [](const auto& entry) { return std::regex_replace(entry.param, std::regex("/"), "_"); });
+INSTANTIATE_TEST_SUITE_P(All, EveryEntry, testing::ValuesIn(allEntries()), entryTestName);
 
 }  // namespace
 }  // namespace kovira

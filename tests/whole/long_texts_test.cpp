@@ -18,6 +18,7 @@
 #include "host/view/view.h"
 #include "pages/bundles.h"
 #include "support/page_test.h"
+#include "whole/every_entry.h"
 
 namespace kovira {
 
@@ -99,16 +100,6 @@ Value lengthened(const Value& value, Length length) {
 
 Map lengthened(const Map& map, Length length) {
     return lengthened(Value(map), length).asMap().value_or(Map());
-}
-
-std::vector<std::string> allEntries() {
-    std::vector<std::string> names;
-    for (const Bundle& bundle : compiledBundles()) {
-        for (const Entry& entry : bundle.entries) {
-            names.push_back(bundle.folder + "/" + entry.module);
-        }
-    }
-    return names;
 }
 
 std::string shortened(const std::string& text) {
@@ -402,8 +393,7 @@ TEST_P(LongTexts, InEachOfItsScenes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LongTexts, testing::ValuesIn(allEntries()),
-                         [](const auto& entry) { return std::regex_replace(entry.param, std::regex("/"), "_"); });
+INSTANTIATE_TEST_SUITE_P(All, LongTexts, testing::ValuesIn(allEntries()), entryTestName);
 
 }  // namespace
 }  // namespace kovira
