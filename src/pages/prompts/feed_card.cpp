@@ -23,9 +23,9 @@ ZStack cardFrame(double screenWidth) {
 
 Image cardCloseIcon() {
     return Image(hostImage("/s1/u/ejgdaedci/kovira_banner_close3.png"))
-        .size(30, 30)
+        .size(CARD_CLOSE_SIZE, CARD_CLOSE_SIZE)
         .gravity(Top | Right)
-        .margins(20, 20, 0, 0);
+        .margins(CARD_CLOSE_INSET, CARD_CLOSE_INSET, 0, 0);
 }
 
 void CardDismissal::ask(Context& context, const Map& card) const {

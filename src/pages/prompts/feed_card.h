@@ -15,6 +15,9 @@ Size screenSize(Context& context);
 
 /// The rounded card, still empty.
 ZStack cardFrame(double screenWidth);
+/// The close icon's side, and its distance from the card's top and right edges.
+inline constexpr double CARD_CLOSE_SIZE = 30;
+inline constexpr double CARD_CLOSE_INSET = 20;
 /// Stands in the card's top right corner.
 Image cardCloseIcon();
 

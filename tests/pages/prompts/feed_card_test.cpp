@@ -224,7 +224,8 @@ TEST_F(FeedCard, ATextTooLongForTheCardKeepsTheLinesThatFitInsideIt) {
     for (const Platform platform : PLATFORMS) {
         SCOPED_TRACE(platform == Platform::IOS ? "iOS" : "Android");
         startOn(platform, {320, 568});
-        open("feedbanner/index", {.extraInitMap = {{"tag", "#本周话题"},
+        open("feedbanner/index", {.extraInitMap = {{"images", images(2)},
+                                                   {"tag", "#本周话题"},
                                                    {"title", title},
                                                    {"desc", desc},
                                                    {"button", Map{{"title", "立即参与"}}},
@@ -240,6 +241,15 @@ TEST_F(FeedCard, ATextTooLongForTheCardKeepsTheLinesThatFitInsideIt) {
             const Rect box = boxOf(text);
             EXPECT_GE(box.y, cardBox.y) << text.substr(0, 12);
             EXPECT_LE(box.bottom(), cardBox.bottom()) << text.substr(0, 12);
+        }
+        // The tag line, with its dots at the right end, stays below the close icon in the corner.
+        const double belowClose = boxOf(CLOSE).bottom();
+        EXPECT_GE(boxOf("#本周话题").y, belowClose);
+        EXPECT_EQ(dots(), "*-");
+        for (const Node* node : all) {
+            if (node->frame().height == 3 && node->children().empty()) {
+                EXPECT_GE(node->toWindow({}).y, belowClose);
+            }
         }
         // Both keep some of their lines.
         EXPECT_GT(boxOf(title).height, 2 * 22);

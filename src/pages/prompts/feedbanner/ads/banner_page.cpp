@@ -37,8 +37,8 @@ View BannerPage::buildCard(double screenWidth) {
 View BannerPage::buildTextBlock() {
     gotoButton_.onTap([this] { handleJoin(); });
     descButton_.onTap([this] { open(itemModel_.text("goto_desc")); });
-    // Standing on the card's bottom, the block is as tall as the card at most: the title and the description give up
-    // lines to the tag line and the buttons, the longer first.
+    // Standing on the card's bottom, the block reaches up to the close icon at most, whose corner its tag line's dots
+    // would cover: the title and the description give up lines to the tag line and the buttons, the longer first.
     return VStack{
         HStack{tagView_.weight(1), indicator_.root().minWidth(100).alignChildren(Right)}
             .alignChildren(CenterVertical)
@@ -49,6 +49,7 @@ View BannerPage::buildTextBlock() {
         .longestGivesFirst()
         .width(MatchParent)
         .gravity(Bottom)
+        .marginTop(CARD_CLOSE_INSET + CARD_CLOSE_SIZE)
         .padding(0, INSET, INSET, INSET);
 }
 
