@@ -123,11 +123,19 @@ const LabelNode::Lines& LabelNode::linesFor(double width) {
     return prepared_.back();
 }
 
+bool LabelNode::Cut::holdAt(Size other) const {
+    // The lines that fit a room fit a lower one that they still fit, and there no more do; a label arranged at the
+    // height that it was measured to keeps them. Where not even one fits, one is kept at any lower height too.
+    const double height = layout->size().height;
+    return other.width == room.width && other.height <= room.height &&
+           (height <= other.height + layout::TOLERANCE || height > room.height + layout::TOLERANCE);
+}
+
 std::shared_ptr<const TextLayout> LabelNode::linesWithin(double width, double height) {
     std::shared_ptr<const TextLayout> whole = linesFor(width).layout;
     const Size room{roundedDown(width), height};
     if (!cutsToRoom_ || room.width <= 0 || whole->size().height <= height + layout::TOLERANCE) return whole;
-    if (cut_ && cut_->room == room) return cut_->layout;
+    if (cut_ && cut_->holdAt(room)) return cut_->layout;
 
     // The most lines that fit, found by adding one at a time: a label is cut only where a long text meets its room.
     Paragraph capped = paragraph_;

@@ -71,6 +71,8 @@ private:
     bool cutsToRoom_ = false;
     /// The lines last cut to a room, and the room.
     struct Cut {
+        bool holdAt(Size other) const;
+
         Size room;
         std::shared_ptr<const TextLayout> layout;
     };

@@ -229,6 +229,16 @@ TEST(Layout, ALabelCutToItsRoomKeepsTheLinesThatFit) {
     });
 }
 
+TEST(Layout, ALabelIsCutToItsRoomOnce) {
+    TestStage stage;
+    const Label label = text(3000).lines(0).cutToRoom();
+    stage.show(VStack{label}.height(65));
+    EXPECT_EQ(label.node().frame(), (Rect{0, 0, 300, 60}));
+    // The whole text, then one line more at a time up to the seventh, which does not fit; arranged at the height of the
+    // six that do, it keeps them.
+    EXPECT_EQ(stage.textEngine().layoutCount(), 1 + 7);
+}
+
 TEST(Layout, AChangeDeepDownMovesItsNeighbours) {
     TestStage stage;
     Label name = text(50);
