@@ -230,15 +230,18 @@ TEST_F(Props2, ALongDescriptionOfAnOldAppScrollsAboveTheButtonAndLeavesItWhereIt
         for (const Size screen : SCREENS) {
             SCOPED_TRACE(screen.width);
             startOn(platform, screen);
-            server.reply(
-                HOME,
-                ok(Map{{"sceneType", "1"},
-                       {"sceneMap", Map{{"title", "版本太旧"}, {"describe", describe}, {"upgradeText", "升级"}}}}));
+            server.reply(HOME, ok(Map{{"sceneType", "1"},
+                                      {"sceneMap", Map{{"title", "版本太旧"},
+                                                       {"defaultUrl", "https://cdn.kovira.example/props_locked.png"},
+                                                       {"describe", describe},
+                                                       {"upgradeText", "升级"}}}}));
             open("activityprops2/indexNuv");
             const double bottom = window().frame().bottom() - shell().device().homeIndicatorHeight - 20;
             EXPECT_DOUBLE_EQ(boxOf("升级").bottom(), bottom);
             EXPECT_LE(boxOf(describe).bottom(), boxOf("升级").y);
             EXPECT_GE(boxOf("版本太旧").y, window().frame().y);
+            // The picture keeps a gap below the title, which the description does not take.
+            EXPECT_GE(boxOf("props_locked.png").y - boxOf("版本太旧").bottom(), 12);
             scroll(10000);
             EXPECT_DOUBLE_EQ(boxOf("升级").bottom(), bottom);
             tap("升级");

@@ -42,6 +42,11 @@ Image newPlaceholder(std::string_view url) {
     return Image(url).size(150, 113).fit();
 }
 
+View newRoomAbovePlaceholder(double weight) {
+    constexpr double LEAST = 12;
+    return View().weight(weight).minHeight(LEAST);
+}
+
 VStack newScreen(Context& context) {
     return VStack().alignChildren(CenterHorizontal).fillParent().padding(0, 0, context.window().safeArea().bottom, 0);
 }

@@ -24,6 +24,8 @@ List newScrollingDescription(const Label& description);
 Label newBottomText(std::string_view text);
 /// The picture of a screen that has nothing to show.
 Image newPlaceholder(std::string_view url);
+/// The flexible room above such a picture, which keeps a gap below the title when a long description takes the rest.
+View newRoomAbovePlaceholder(double weight);
 
 /// A column that fills the window down to the home indicator, and centres its children.
 VStack newScreen(Context& context);

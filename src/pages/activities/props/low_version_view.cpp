@@ -16,7 +16,7 @@ SingleButton upgradeButton(Context& context, std::string_view text) {
 
 VStack newInactiveScreen(Context& context, const Map& scene) {
     return newScreen(context).add(
-        newTitleView(scene.text("title")), View().weight(2), newPlaceholder(scene.text("defaultUrl")),
+        newTitleView(scene.text("title")), newRoomAbovePlaceholder(2), newPlaceholder(scene.text("defaultUrl")),
         newScrollingDescription(newDescription(scene.text("describe"))).marginTop(20), View().weight(3));
 }
 

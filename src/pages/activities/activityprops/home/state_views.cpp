@@ -62,7 +62,7 @@ PropsView::PropsView(Context& context, const Map& scene, std::function<void()> o
 
 PermissionAndNoCountView::PermissionAndNoCountView(Context& context, const Map& scene)
     : Styled(newDrawScreen(context, scene)
-                 .add(View().weight(2), newPlaceholder(scene.text("defaultUrl")),
+                 .add(newRoomAbovePlaceholder(2), newPlaceholder(scene.text("defaultUrl")),
                       newScrollingDescription(newDescription(scene.text("useCountDescribe"))).marginTop(20),
                       View().weight(3))) {}
 
