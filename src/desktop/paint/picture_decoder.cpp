@@ -283,7 +283,7 @@ struct PngSource {
     bool isCutShort = false;
 };
 
-void readPng(png_structp png, png_bytep out, std::size_t count) {
+void readPngBytes(png_structp png, png_bytep out, std::size_t count) {
     auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
     if (count > source.size - source.at) png_error(png, "the file ends");
     while (source.nextChunk < source.at + count) {
@@ -484,7 +484,7 @@ bool readPng(PngReading& reading, Colour colour, const std::function<bool(QSize,
         }
         return true;
     }
-    png_set_read_fn(png, &reading.source, readPng);
+    png_set_read_fn(png, &reading.source, readPngBytes);
     png_set_user_limits(png, MOST_PNG_SIDE, MOST_PNG_SIDE);
     png_set_chunk_cache_max(png, MOST_PNG_KEPT_CHUNKS);
     png_set_chunk_malloc_max(png, MOST_PNG_CHUNK_BYTES);
@@ -515,9 +515,11 @@ bool readPng(PngReading& reading, Colour colour, const std::function<bool(QSize,
     const bool hasAlphaInData = (colourType & PNG_COLOR_MASK_ALPHA) || hasTransparency;
     // Qt's reader kept a palette, and grey of fewer bits or with a transparent one, as indices, and scaled them from
     // those, which comes out differently.
-    const bool isIndexed = colour == Colour::Kept && scaledSize(size) != size &&
-                           (colourType == PNG_COLOR_TYPE_PALETTE ||
-                            (colourType == PNG_COLOR_TYPE_GRAY && bitDepth <= 8 && (bitDepth < 8 || hasTransparency)));
+    // Only a picture is scaled, never an animation's bitmap.
+    const bool isScaled = colour == Colour::Kept && scaledSize(size) != size;
+    const bool isIndexed =
+        isScaled && (colourType == PNG_COLOR_TYPE_PALETTE ||
+                     (colourType == PNG_COLOR_TYPE_GRAY && bitDepth <= 8 && (bitDepth < 8 || hasTransparency)));
     QImage::Format format = QImage::Format_RGB32;
     if (isIndexed) {
         png_set_packing(png);
@@ -549,10 +551,9 @@ bool readPng(PngReading& reading, Colour colour, const std::function<bool(QSize,
 
     // A picture of colour, or grey and alpha, of 8 bits to a channel is scaled as its rows are read, where Qt's reader
     // did so; the rest, and the passes of an interlaced one, need it whole.
-    const bool isScaledInRows = colour == Colour::Kept && bitDepth == 8 && interlace == PNG_INTERLACE_NONE &&
+    const bool isScaledInRows = isScaled && bitDepth == 8 && interlace == PNG_INTERLACE_NONE &&
                                 (colourType == PNG_COLOR_TYPE_RGB || colourType == PNG_COLOR_TYPE_RGB_ALPHA ||
-                                 colourType == PNG_COLOR_TYPE_GRAY_ALPHA) &&
-                                scaledSize(size) != size;
+                                 colourType == PNG_COLOR_TYPE_GRAY_ALPHA);
     reading.image = QImage(isScaledInRows ? scaledSize(size) : size, format);
     if (reading.image.isNull()) return false;
     if (isIndexed) reading.image.setColorTable(pngColourTable(png, info, colourType, bitDepth));
